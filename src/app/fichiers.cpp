@@ -1,0 +1,345 @@
+#include "app/fichiers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+
+#include "app/messages.h"
+#include "app/texte.h"
+
+namespace voliane {
+
+fs::path CheminDe(std::string_view texte) {
+    return fs::path(Cp1252VersUtf8(Remplace(texte, "\\", "/")));
+}
+
+std::string TexteDe(const fs::path& chemin) {
+    return Utf8VersCp1252(chemin.generic_string());
+}
+
+std::string TexteDossier(const fs::path& dossier) {
+    std::string t = TexteDe(dossier);
+    if (!FinitPar(t, "/"))
+        t += '/';
+    return t;
+}
+
+fs::path ResoutChemin(const fs::path& chemin) {
+    std::error_code ec;
+    if (chemin.empty() || fs::exists(chemin, ec))
+        return chemin;
+    fs::path courant = chemin.root_path();
+    fs::path relatif = chemin.relative_path();
+    if (courant.empty())
+        courant = ".";
+    bool premier = chemin.root_path().empty();
+    fs::path resolu = chemin.root_path();
+    for (const auto& composant : relatif) {
+        const std::string nom = composant.string();
+        fs::path essai = (premier ? fs::path() : resolu) / composant;
+        if (nom.empty() || nom == "." || nom == ".." || fs::exists(essai, ec)) {
+            resolu = essai;
+            premier = false;
+            continue;
+        }
+        const fs::path dossier = premier ? fs::path(".") : resolu;
+        const std::string cible = Utf8VersCp1252(nom);
+        bool trouve = false;
+        for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+            const std::string candidat = it->path().filename().string();
+            if (EgalSansCasse(Utf8VersCp1252(candidat), cible)) {
+                resolu = (premier ? fs::path() : resolu) / candidat;
+                trouve = true;
+                break;
+            }
+        }
+        if (!trouve)
+            return chemin;
+        premier = false;
+    }
+    return resolu;
+}
+
+bool FichierExiste(const fs::path& chemin) {
+    const fs::path p = ResoutChemin(chemin);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec))
+        return false;
+    return ::access(p.c_str(), R_OK) == 0;
+}
+
+bool DossierExiste(const fs::path& chemin) {
+    std::error_code ec;
+    return !chemin.empty() && fs::is_directory(ResoutChemin(chemin), ec);
+}
+
+void CopieSiPresent(const fs::path& source, const fs::path& cible) {
+    if (!FichierExiste(source))
+        return;
+    std::string contenu;
+    if (LitFichier(source, contenu))
+        EcritFichierAtomique(cible, contenu);
+}
+
+void EffaceSiPresent(const fs::path& chemin) {
+    if (!FichierExiste(chemin))
+        return;
+    std::error_code ec;
+    fs::remove(ResoutChemin(chemin), ec);
+}
+
+fs::path DossierParent(const fs::path& dossier) {
+    fs::path p = dossier;
+    while (p.has_relative_path() && p.filename().empty())
+        p = p.parent_path();
+    if (!p.has_relative_path()) {
+        Signale("L'application ne doit pas \xEAtre plac\xE9"
+                "e dans la racine du disque mais "
+                "dans un dossier !",
+                "Probl\xE8me d'installation.", Icone::Erreur);
+        return dossier;
+    }
+    return p.parent_path();
+}
+
+int CompteFichiers(const fs::path& dossier, std::string_view motif) {
+    const bool tous = motif == "*.*";
+    std::string extension;
+    if (!tous) {
+        size_t p = motif.rfind('.');
+        extension = p == std::string_view::npos ? std::string() : std::string(motif.substr(p + 1));
+    }
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(ResoutChemin(dossier), ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec))
+            continue;
+        if (tous) {
+            ++n;
+            continue;
+        }
+        const std::string nom = it->path().filename().string();
+        size_t p = nom.rfind('.');
+        if (p != std::string::npos && nom.substr(p + 1) == extension)
+            ++n;
+    }
+    return n;
+}
+
+bool CreeChemin(const fs::path& dossier) {
+    std::error_code ec;
+    if (dossier.empty())
+        return false;
+    if (DossierExiste(dossier))
+        return true;
+    fs::create_directories(dossier, ec);
+    if (ec || !fs::is_directory(dossier)) {
+        std::string description = ec ? ec.message() : std::string("Erreur inconnue");
+        Signale(Utf8VersCp1252(description) +
+                    "\r\nUne erreur est survenue lors de la tentative de cr\xE9"
+                    "ation de :\r\n" +
+                    TexteDe(dossier),
+                "Probl\xE8me !", Icone::Avertissement);
+        return false;
+    }
+    return true;
+}
+
+void SupprimeArborescence(const fs::path& dossier) {
+    std::error_code ec;
+    const fs::path p = ResoutChemin(dossier);
+    if (!fs::is_directory(p, ec))
+        return;
+    for (fs::directory_iterator it(p, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_directory(e2) && !it->is_symlink(e2)) {
+            SupprimeArborescence(it->path());
+        } else {
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, e2);
+            fs::remove(it->path(), e2);
+        }
+    }
+    fs::remove(p, ec);
+}
+
+fs::path DossierTemporaire() {
+    std::error_code ec;
+    fs::path t = fs::temp_directory_path(ec);
+    if (ec)
+        t = "/tmp";
+    return t;
+}
+
+fs::path DossierDocuments() {
+    const char* home = std::getenv("HOME");
+    fs::path maison = home && *home ? fs::path(home) : DossierTemporaire();
+    // The desktop's own setting, when there is one.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    fs::path fichier =
+        (config && *config ? fs::path(config) : maison / ".config") / "user-dirs.dirs";
+    std::ifstream in(fichier);
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        const std::string cle = "XDG_DOCUMENTS_DIR=\"";
+        if (!CommencePar(ligne, cle))
+            continue;
+        std::string v = ligne.substr(cle.size());
+        if (!v.empty() && v.back() == '"')
+            v.pop_back();
+        v = Remplace(v, "$HOME", maison.string());
+        if (!v.empty())
+            return fs::path(v);
+    }
+    std::error_code ec;
+    if (fs::is_directory(maison / "Documents", ec))
+        return maison / "Documents";
+    return maison;
+}
+
+bool CorrespondMotif(std::string_view nom, std::string_view motif) {
+    // Iterative wildcard match with backtracking on the last "*".
+    size_t n = 0, m = 0, etoile = std::string_view::npos, reprise = 0;
+    while (n < nom.size()) {
+        if (m < motif.size() &&
+            (motif[m] == '?' || Minuscule(static_cast<unsigned char>(motif[m])) ==
+                                    Minuscule(static_cast<unsigned char>(nom[n])))) {
+            ++n, ++m;
+        } else if (m < motif.size() && motif[m] == '*') {
+            etoile = m++;
+            reprise = n;
+        } else if (etoile != std::string_view::npos) {
+            m = etoile + 1;
+            n = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (m < motif.size() && motif[m] == '*')
+        ++m;
+    return m == motif.size();
+}
+
+std::vector<std::string> ListeFichiers(const fs::path& dossier, std::string_view motif) {
+    std::vector<std::string> noms;
+    std::error_code ec;
+    for (fs::directory_iterator it(ResoutChemin(dossier), ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2))
+            continue;
+        std::string nom = Utf8VersCp1252(it->path().filename().string());
+        if (CorrespondMotif(nom, motif))
+            noms.push_back(std::move(nom));
+    }
+    std::sort(noms.begin(), noms.end(), MoinsTexte());
+    return noms;
+}
+
+bool LitFichier(const fs::path& chemin, std::string& contenu) {
+    contenu.clear();
+    const fs::path p = ResoutChemin(chemin);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec))
+        return false;
+    std::ifstream in(p, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    const auto taille = in.tellg();
+    if (taille < 0)
+        return false;
+    contenu.resize(static_cast<size_t>(taille));
+    in.seekg(0);
+    in.read(contenu.data(), taille);
+    contenu.resize(static_cast<size_t>(in.gcount()));
+    return true;
+}
+
+namespace {
+
+bool ecritTout(int fd, std::string_view contenu) {
+    size_t fait = 0;
+    while (fait < contenu.size()) {
+        ssize_t n = ::write(fd, contenu.data() + fait, contenu.size() - fait);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        fait += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu) {
+    const fs::path cible = ResoutChemin(chemin);
+    fs::path dossier = cible.parent_path();
+    if (dossier.empty())
+        dossier = ".";
+    static std::mt19937_64 graine{std::random_device{}()};
+    fs::path temporaire;
+    int fd = -1;
+    for (int essai = 0; essai < 20 && fd < 0; ++essai) {
+        std::string nom = ".";
+        nom += cible.filename().string();
+        nom += '.';
+        nom += std::to_string(::getpid());
+        nom += '.';
+        nom += std::to_string(graine() % 1000000);
+        nom += ".tmp";
+        temporaire = dossier / nom;
+        fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return false;
+    // Keep the target's permissions when it exists.
+    struct stat st {};
+    if (::stat(cible.c_str(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    bool bon = ecritTout(fd, contenu) && ::fsync(fd) == 0;
+    bon = ::close(fd) == 0 && bon;
+    if (bon)
+        bon = ::rename(temporaire.c_str(), cible.c_str()) == 0;
+    if (!bon) {
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool AjouteAuFichier(const fs::path& chemin, std::string_view contenu) {
+    const fs::path cible = ResoutChemin(chemin);
+    int fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool bon = ecritTout(fd, contenu);
+    bon = ::close(fd) == 0 && bon;
+    return bon;
+}
+
+std::int64_t DateModification(const fs::path& chemin) {
+    struct stat st {};
+    if (::stat(ResoutChemin(chemin).c_str(), &st) != 0)
+        return -1;
+    return static_cast<std::int64_t>(st.st_mtime);
+}
+
+} // namespace voliane

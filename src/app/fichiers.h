@@ -1,0 +1,59 @@
+#pragma once
+// Files and folders. Inside the program a path is a std::filesystem::path (UTF-8 names on
+// disk); values read from files are Windows-1252 text that may use "\" and go through
+// CheminDe. Every lookup of an existing file tolerates a difference of letter case, since
+// the data were made on a case-insensitive system.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace voliane {
+
+namespace fs = std::filesystem;
+
+// A stored path value (Windows-1252, "\" or "/") as a path; TexteDe is the reverse.
+fs::path CheminDe(std::string_view texte);
+std::string TexteDe(const fs::path& chemin);
+// A folder path as text ending with "/".
+std::string TexteDossier(const fs::path& dossier);
+
+// The existing entry whose name matches each component ignoring letter case, or the path
+// unchanged when there is none.
+fs::path ResoutChemin(const fs::path& chemin);
+
+bool FichierExiste(const fs::path& chemin);
+bool DossierExiste(const fs::path& chemin);
+void CopieSiPresent(const fs::path& source, const fs::path& cible);
+void EffaceSiPresent(const fs::path& chemin);
+// The parent of a program folder. At the file-system root it shows the installation
+// message and returns the folder unchanged.
+fs::path DossierParent(const fs::path& dossier);
+// "*.*": every file; "*.ext": the files whose extension is exactly ext.
+int CompteFichiers(const fs::path& dossier, std::string_view motif);
+// Creates every missing folder; reports a failure in a message and returns false.
+bool CreeChemin(const fs::path& dossier);
+// Deletes the folder and all it holds; whatever cannot be deleted stays, silently.
+void SupprimeArborescence(const fs::path& dossier);
+fs::path DossierTemporaire();
+fs::path DossierDocuments();
+
+// Names of the files (not folders) of a folder matching a pattern with "*" and "?",
+// compared ignoring case, sorted as text.
+std::vector<std::string> ListeFichiers(const fs::path& dossier, std::string_view motif);
+bool CorrespondMotif(std::string_view nom, std::string_view motif);
+
+// Raw bytes of a file; false when it cannot be read (missing, a folder…).
+bool LitFichier(const fs::path& chemin, std::string& contenu);
+// Writes a temporary file beside the target, flushes it to disk and renames it over the
+// target, so the target is always either the old file or the new one.
+bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu);
+// Appends in one write to a file opened in append mode, so concurrent writers of the same
+// folder never interleave or lose lines.
+bool AjouteAuFichier(const fs::path& chemin, std::string_view contenu);
+// Modification time as seconds since the epoch; -1 when missing.
+std::int64_t DateModification(const fs::path& chemin);
+
+} // namespace voliane

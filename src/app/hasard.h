@@ -1,0 +1,32 @@
+#pragma once
+// The program's one random source and its rounding rules.
+
+#include <cstdint>
+#include <random>
+
+namespace voliane {
+
+// Nearest integer, halves to the even neighbour (2.5 → 2, 3.5 → 4).
+long ArrondiPair(double x);
+
+class Hasard {
+  public:
+    // Re-seeds from the clock, as a series or an item starts; a fixed seed (tests) makes
+    // every re-seed restart the same sequence.
+    void ReInitialise();
+    void FixeGraine(std::uint64_t graine);
+    void LibereGraine();
+    // Uniform in [0, 1).
+    double Suivant();
+    // Position of an entry drawn from a list of n: r × (n − 1) rounded, halves to even.
+    int Tirage(int n);
+
+  private:
+    std::mt19937_64 moteur_{std::random_device{}()};
+    bool fixe_ = false;
+    std::uint64_t graine_ = 0;
+};
+
+Hasard& Alea();
+
+} // namespace voliane

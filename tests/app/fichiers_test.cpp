@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "app/fichiers.h"
+#include "support/fixtures.h"
+
+using namespace voliane;
+namespace fs = std::filesystem;
+
+TEST(Fichiers, ExistenceEtCasse) {
+    test::DossierTemp d;
+    d.ecrit("Ressources/Liste_Exercices.txt", "x");
+    EXPECT_TRUE(FichierExiste(d / "ressources/liste_exercices.TXT"));
+    EXPECT_EQ(ResoutChemin(d / "RESSOURCES/liste_exercices.txt"),
+              d / "Ressources/Liste_Exercices.txt");
+    EXPECT_FALSE(FichierExiste(d / "Ressources"));
+    EXPECT_TRUE(DossierExiste(d / "ressources"));
+    EXPECT_FALSE(FichierExiste(d / "absent/x.txt"));
+    std::string contenu;
+    EXPECT_TRUE(LitFichier(d / "RESSOURCES/LISTE_EXERCICES.TXT", contenu));
+    EXPECT_EQ(contenu, "x");
+}
+
+TEST(Fichiers, CopieEffaceCompte) {
+    test::DossierTemp d;
+    d.ecrit("a/report.pdf", "1");
+    d.ecrit("a/report.PDF", "2");
+    d.ecrit("a/notes.txt", "3");
+    fs::create_directory(d / "a/sous.pdf");
+    EXPECT_EQ(CompteFichiers(d / "a", "*.pdf"), 1);
+    EXPECT_EQ(CompteFichiers(d / "a", "*.*"), 3);
+    CopieSiPresent(d / "a/notes.txt", d / "b.txt");
+    EXPECT_EQ(d.lit("b.txt"), "3");
+    CopieSiPresent(d / "absent", d / "c.txt");
+    EXPECT_FALSE(fs::exists(d / "c.txt"));
+    EffaceSiPresent(d / "B.TXT");
+    EXPECT_FALSE(fs::exists(d / "b.txt"));
+}
+
+TEST(Fichiers, MotifsDeNoms) {
+    struct Cas {
+        const char* nom;
+        const char* motif;
+        bool attendu;
+    };
+    const Cas cas[] = {{"L_123.TXT", "L_???.txt", true},
+                       {"Lecon.txt", "L_???.txt", false},
+                       {"L_1234.txt", "L_???.txt", false},
+                       {"l_001.txt", "L_???.txt", true},
+                       {"abc", "*", true},
+                       {"a.b.c", "*.c", true},
+                       {"abc", "a*d", false}};
+    for (const auto& c : cas)
+        EXPECT_EQ(CorrespondMotif(c.nom, c.motif), c.attendu) << c.nom;
+}
+
+TEST(Fichiers, DossierParentEtRacine) {
+    test::RecueilMessages recueil;
+    EXPECT_EQ(DossierParent("/ecole/voliane/"), fs::path("/ecole"));
+    EXPECT_TRUE(recueil.messages.empty());
+    EXPECT_EQ(DossierParent("/"), fs::path("/"));
+    ASSERT_EQ(recueil.messages.size(), 1u);
+    EXPECT_EQ(recueil.messages[0].titre, "Probl\xE8me d'installation.");
+}
+
+TEST(Fichiers, CreeEtSupprimeArborescence) {
+    test::DossierTemp d;
+    EXPECT_TRUE(CreeChemin(d / "x/y/z/"));
+    EXPECT_TRUE(DossierExiste(d / "x/y/z"));
+    d.ecrit("x/y/f.txt", "1");
+    fs::permissions(d / "x/y/f.txt", fs::perms::owner_read);
+    SupprimeArborescence(d / "x");
+    EXPECT_FALSE(fs::exists(d / "x"));
+    // A path under a file cannot be created: the failure is reported.
+    d.ecrit("fichier", "1");
+    test::RecueilMessages recueil;
+    EXPECT_FALSE(CreeChemin(d / "fichier/sous"));
+    ASSERT_EQ(recueil.messages.size(), 1u);
+    EXPECT_EQ(recueil.messages[0].titre, "Probl\xE8me !");
+}
+
+TEST(Fichiers, AjoutsSuccessifs) {
+    test::DossierTemp d;
+    EXPECT_TRUE(AjouteAuFichier(d / "r.txt", "a\r\n"));
+    EXPECT_TRUE(AjouteAuFichier(d / "R.TXT", "b\r\n"));
+    EXPECT_EQ(d.lit("r.txt"), "a\r\nb\r\n");
+    EXPECT_GT(DateModification(d / "r.txt"), 0);
+    EXPECT_EQ(DateModification(d / "absent"), -1);
+}

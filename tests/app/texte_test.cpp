@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/hasard.h"
+#include "app/liste_triee.h"
+#include "app/texte.h"
+
+using namespace voliane;
+
+TEST(Cp1252, AllerRetourUtf8) {
+    const std::string cp = "\xE9l\xE8ve \x9C"
+                           "uf \x80 \xC7"
+                           "a";
+    EXPECT_EQ(Cp1252VersUtf8(cp), "élève œuf € Ça");
+    bool ok = false;
+    EXPECT_EQ(Utf8VersCp1252("élève œuf € Ça", &ok), cp);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Utf8VersCp1252("a☃b", &ok), "ab");
+    EXPECT_FALSE(ok);
+}
+
+TEST(CompareTexte, TriIgnorantCasseEtAccents) {
+    std::vector<std::string> mots = {"\xE9l\xE9phant",
+                                     "Zoo",
+                                     "abeille",
+                                     "Ecole",
+                                     "\xE9"
+                                     "cole",
+                                     "ecole",
+                                     "pate",
+                                     "p\xE2te",
+                                     "Pate",
+                                     "z\xE8"
+                                     "bre"};
+    std::sort(mots.begin(), mots.end(), MoinsTexte());
+    const std::vector<std::string> attendu = {"abeille",
+                                              "Ecole",
+                                              "ecole",
+                                              "\xE9"
+                                              "cole",
+                                              "\xE9l\xE9phant",
+                                              "Pate",
+                                              "pate",
+                                              "p\xE2te",
+                                              "z\xE8"
+                                              "bre",
+                                              "Zoo"};
+    EXPECT_EQ(mots, attendu);
+    EXPECT_TRUE(EgalSansCasse("\xC9"
+                              "COLE",
+                              "\xE9"
+                              "cole"));
+    EXPECT_FALSE(EgalSansCasse("p\xE2te", "pate"));
+    EXPECT_TRUE(CommenceParSansCasse("Bateau\t[SGO]", "bateau\t"));
+}
+
+TEST(ValeurNombre, NombreEnTete) {
+    EXPECT_EQ(ValeurNombre("12abc"), 12);
+    EXPECT_EQ(ValeurNombre("  -3"), -3);
+    EXPECT_DOUBLE_EQ(ValeurNombre("2.5x"), 2.5);
+    EXPECT_EQ(ValeurNombre(""), 0);
+    EXPECT_EQ(ValeurNombre("abc"), 0);
+    EXPECT_EQ(DeuxChiffres(7), "07");
+}
+
+TEST(Decoupe, Pieces) {
+    EXPECT_EQ(Decoupe("b.a..t", "."), (std::vector<std::string>{"b", "a", "", "t"}));
+    EXPECT_EQ(Decoupe("", "."), (std::vector<std::string>{""}));
+    EXPECT_EQ(Remplace("a\tb\t", "\t", "\r\n"), "a\r\nb\r\n");
+}
+
+TEST(Hasard, ArrondiEtTirage) {
+    EXPECT_EQ(ArrondiPair(2.5), 2);
+    EXPECT_EQ(ArrondiPair(3.5), 4);
+    EXPECT_EQ(ArrondiPair(-0.5), 0);
+    EXPECT_EQ(ArrondiPair(2.6), 3);
+    Hasard h;
+    h.FixeGraine(42);
+    const double premier = h.Suivant();
+    h.ReInitialise();
+    EXPECT_EQ(h.Suivant(), premier);
+    for (int i = 0; i < 1000; ++i) {
+        int t = h.Tirage(5);
+        ASSERT_GE(t, 0);
+        ASSERT_LE(t, 4);
+    }
+    EXPECT_EQ(h.Tirage(1), 0);
+}
+
+TEST(ListeTriee, TriDoublonsEtRecherches) {
+    ListeTriee l;
+    for (const char* m : {"lent 12", "le 03", "Le 05", "bateau", "Bateau", "balle", "\xE9t\xE9"})
+        l.Ajoute(m);
+    EXPECT_EQ(l.Taille(), 7);
+    EXPECT_EQ(l[0], "balle");
+    EXPECT_EQ(l.CherchePrefixe("BAT"), 1);
+    EXPECT_EQ(l.CherchePrefixe("bat", 1), 2);
+    EXPECT_EQ(l.CherchePrefixe("bat", 2), -1);
+    EXPECT_EQ(l.ChercheExact("bat"), -1);
+    EXPECT_EQ(l.ChercheExact("bateau", 1), 2);
+    EXPECT_EQ(l.CherchePrefixe("le "), l.ChercheExact("le 03"));
+    EXPECT_EQ(l.CherchePrefixe("et"), -1); // été keeps its accents
+    EXPECT_GE(l.CherchePrefixe("\xC9T"), 0);
+    l.Retire(0);
+    EXPECT_EQ(l[0].substr(0, 3), "Bat");
+    ListeTriee bloc;
+    bloc.AjouteTous({"z", "a", "M", "m"});
+    bloc.AjouteTous({"b", "N"});
+    EXPECT_EQ(bloc.Entrees(), (std::vector<std::string>{"a", "b", "M", "m", "N", "z"}));
+}
