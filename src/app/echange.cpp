@@ -1,0 +1,10 @@
+#include "app/echange.h"
+
+namespace voliane {
+
+std::string& ChaineEchange() {
+    static std::string chaine;
+    return chaine;
+}
+
+}  // namespace voliane
