@@ -1,15 +1,16 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <cstdlib>
 
 #include "app/ui/boites.h"
+#include "pupils/ui/choix_eleve.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     voliane::ChargeTraductionFrancaise();
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QString::fromUtf8("Voliane pour apprendre à lire"));
+    voliane::Choix_Eleve fenetre;
     voliane::InstalleBoitesMessages(&fenetre);
-    fenetre.resize(1000, 700);
+    if (!fenetre.Charge())
+        return 0;
     fenetre.show();
     return app.exec();
 }
