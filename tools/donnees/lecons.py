@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Writes the ZOZI method (data/Lecons/ZOZI) and prints what each lesson selects."""
+import os, sys
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+RACINE = os.path.normpath(os.path.join(ICI, "..", ".."))
+DOSSIER = os.path.join(RACINE, "data", "Lecons", "ZOZI")
+
+# Slots: a..g and n need a phoneme; c/d need words ending/starting with it.
+TOUS_SON = "abcdefghijklmnopqrstuvwx"
+SANS_SON = "hijklmopqrstuvwx"
+
+# (title, comment, script lines, advised slots, excluded words)
+LECONS = [
+ ("Le son [a]", "Premier son de la méthode. Faire dire [a] en ouvrant bien la bouche, puis chercher des mots qui commencent ou finissent par [a] : ami, papa, chocolat.|Les mots de la leçon sont écrits avec a, à ou â.",
+  ["[PHONEME]a", "[GRAPHEMES]a.à.â", "[POSITION]111"], "abdghvwx", ""),
+ ("Le son [i]", "Faire sourire l'enfant en disant [i]. Le son s'écrit i, î ou y (stylo, pyjama).|Faire repérer le point sur le i.",
+  ["[PHONEME]i", "[GRAPHEMES]i.î.y", "[POSITION]111"], "abcdghvwx", ""),
+ ("Le son [o]", "Arrondir les lèvres pour dire [o]. Dans cette leçon, le son s'écrit o ou ô (vélo, moto, hôpital) ; au et eau viendront plus tard.",
+  ["[PHONEME]o", "[GRAPHEMES]o.ô", "[POSITION]111"], "abcdghvwx", ""),
+ ("Le son [u] écrit u", "Le son [u] (lune, tortue) : lèvres en avant, comme pour siffler. Ne pas confondre avec [ou].|Les mots où u fait un autre son (huit, nuage) ne sont pas pris.",
+  ["[PHONEME]y", "[GRAPHEMES]u.û", "[POSITION]111"], "abcdghvwx", ""),
+ ("Le son [é] écrit é", "Le son [é] avec l'accent aigu (vélo, bébé, école). Montrer l'accent qui « monte ».",
+  ["[PHONEME]e", "[GRAPHEMES]é", "[POSITION]111"], "abcdeghvwx", ""),
+ ("Le son [è] écrit è, ê", "Le son [è] avec l'accent grave ou l'accent circonflexe (mère, tête, forêt), et e devant deux consonnes (veste, perle).",
+  ["[PHONEME]E", "[GRAPHEMES]è.ê.e", "[POSITION]111"], "abdeghvwx", ""),
+ ("Le son [l]", "Première consonne : le son [l] se prolonge, on peut le « chanter ». Lire les syllabes la, li, lo, lu.",
+  ["[PHONEME]l", "[GRAPHEMES]l.ll", "[POSITION]111"], "abcdefghlvwx", ""),
+ ("Le son [m]", "Le son [m] se dit bouche fermée : mmmm. Lire ma, mi, mo, mu, puis des mots comme moto, ami, pomme.",
+  ["[PHONEME]m", "[GRAPHEMES]m.mm", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [r]", "Le son [r] vient de la gorge. S'entraîner avec ra, ri, ro, ru et des mots comme rat, mer, arbre.",
+  ["[PHONEME]R", "[GRAPHEMES]r.rr", "[POSITION]111"], "abcdefghlvwx", ""),
+ ("Le son [s] écrit s, ss", "Le son [s] siffle comme un serpent. Il s'écrit s ou ss (sac, poisson). Entre deux voyelles, un seul s fait [z] : voir plus tard.",
+  ["[PHONEME]s", "[GRAPHEMES]s.ss", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [t]", "Le son [t] est bref : on ne peut pas le prolonger. Faire sentir la langue contre les dents.",
+  ["[PHONEME]t", "[GRAPHEMES]t.tt.th", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [p]", "Le son [p] : les lèvres s'ouvrent d'un coup. Opposer [p] et [b] en mettant la main devant la bouche.",
+  ["[PHONEME]p", "[GRAPHEMES]p.pp", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [n]", "Le son [n] passe par le nez. Opposer [n] et [m] (nez, mer).",
+  ["[PHONEME]n", "[GRAPHEMES]n.nn", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [d]", "Le son [d] : la langue frappe derrière les dents. Opposer [d] et [t] (dé, thé).",
+  ["[PHONEME]d", "[GRAPHEMES]d.dd", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [v]", "Le son [v] fait vibrer la lèvre : vvvv. Opposer [v] et [f] (vache, fée).",
+  ["[PHONEME]v", "[GRAPHEMES]v.w", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [f] écrit f, ff", "Le son [f] souffle sans vibrer. Il s'écrit f ou ff (fée, girafe, coiffeur) ; ph viendra plus tard.",
+  ["[PHONEME]f", "[GRAPHEMES]f.ff", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [ou]", "Premier son écrit avec deux lettres : o et u ensemble font [ou] (loup, poule). Bien montrer que l'on ne lit plus [o] puis [u].",
+  ["[PHONEME]u", "[GRAPHEMES]ou.oû.où", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [ch]", "c et h ensemble font [ch] (chat, vache). Faire le geste du doigt devant la bouche : chut !",
+  ["[PHONEME]S", "[GRAPHEMES]ch.sh", "[POSITION]111"], "abdefghlrvwx", ""),
+ ("Le son [b]", "Le son [b] : les lèvres fermées s'ouvrent en vibrant. Attention à ne pas confondre b et d à l'écrit.",
+  ["[PHONEME]b", "[GRAPHEMES]b.bb", "[POSITION]111"], "abdefghlvwx", ""),
+ ("Le son [k] écrit c, k, qu", "Le son [k] s'écrit c (devant a, o, u), k, q, qu, ck ou ch (car, koala, coq, quille, chorale).",
+  ["[PHONEME]k", "[GRAPHEMES]c.k.q.qu.cc.ck.ch", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [on]", "o et n font [on] (ballon, pont) ; devant b et p on écrit om (pompier, ombre).",
+  ["[PHONEME]§", "[GRAPHEMES]on.om", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [an]", "Le son [an] s'écrit an, am, en ou em (maman, lampe, dent, temps). Devant b et p on écrit am, em.",
+  ["[PHONEME]@", "[GRAPHEMES]an.am.en.em", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [g] écrit g, gu", "Le son [g] (gare, bague). Devant e et i on écrit gu pour garder le son [g] (guitare, figue).",
+  ["[PHONEME]g", "[GRAPHEMES]g.gu.gg", "[POSITION]111"], "abdefghlrvwx", ""),
+ ("Le son [j] écrit j, g, ge", "Le son [j] s'écrit j (jupe), g devant e, i, y (girafe, genou) ou ge devant a, o (pigeon).",
+  ["[PHONEME]Z", "[GRAPHEMES]j.g.ge", "[POSITION]111"], "abdefghlrvwx", ""),
+ ("Le son [z] écrit z, s", "Le son [z] bourdonne comme une abeille. Il s'écrit z (zèbre) ou s entre deux voyelles (rose, maison).",
+  ["[PHONEME]z", "[GRAPHEMES]z.s.zz", "[POSITION]111"], "abdefghlrvwx", ""),
+ ("Le son [in]", "Le son [in] s'écrit in, im, ain, ein, en, un, yn ou ym (lapin, timbre, pain, peinture, chien, lundi, cymbale).",
+  ["[PHONEME]5", "[GRAPHEMES]in.im.ain.aim.ein.en.un.um.yn.ym", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [eu]", "Le son [eu] s'écrit eu, œu ou e (feu, fleur, cœur, petit). On ne distingue pas ici le [eu] fermé de feu et le [eu] ouvert de fleur.",
+  ["[PHONEME]9", "[GRAPHEMES]eu.œu.e.ue", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), ei (neige), et à la fin des mots (poulet), ê ou è (voir la leçon 06).",
+  ["[PHONEME]E", "[GRAPHEMES]ai.ei.et.aî", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [o] écrit au, eau", "Le son [o] s'écrit aussi au (taupe) et eau (bateau, oiseau). eau se trouve souvent à la fin des mots.",
+  ["[PHONEME]o", "[GRAPHEMES]au.eau.eaux", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [é] écrit er, ez", "À la fin des mots, er et ez se lisent [é] (rocher, nez, danser).",
+  ["[PHONEME]e", "[GRAPHEMES]er.ez.ai", "[POSITION]111"], "abcdefghlrvwx", ""),
+ ("Le son [gn]", "g et n ensemble font [gn] (montagne, ligne, araignée). Son plus rare : la liste de mots est plus courte.",
+  ["[PHONEME]N", "[GRAPHEMES]gn", "[POSITION]111"], "abefghlrvwx", ""),
+ ("Le son [ill]", "Le son [ill] s'écrit ill, il, ll, y ou i devant une voyelle (fille, soleil, yoyo, piano).",
+  ["[PHONEME]j", "[GRAPHEMES]ill.il.ll.y.i", "[POSITION]111"], "abefghlrvwx", ""),
+ ("Le son [ui]", "Dans ui, le u se dit très vite avant le i : huit, nuit, fruit, pluie.",
+  ["[PHONEME]8", "[GRAPHEMES]u", "[POSITION]111"], "abefghlvwx", ""),
+ ("Le son [s] écrit c, ç", "Le son [s] s'écrit c devant e, i, y (cerise, citron) et ç devant a, o, u (garçon, glaçon).",
+  ["[PHONEME]s", "[GRAPHEMES]c.ç.sc", "[POSITION]111"], "abdefghlrvwx", ""),
+]
+
+GRAPHIES = [
+ ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.",
+  ["[GRAPHIE]oi", "[GRAPHIE]oî"], "hijklmopqrstuvwx", ""),
+ ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
+  ["[GRAPHIE]ph/f"], "hijklmopqrstuvwx", ""),
+ ("Les lettres oin", "o, i et n ensemble se lisent [oin] (point, coin, pingouin).",
+  ["[GRAPHIE]oin", "[GRAPHIE]ouin"], "hijklmopqrstuvwx", ""),
+ ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur), parfois [gz] (examen) ; à la fin des mots, il est souvent muet (noix, deux).",
+  ["[GRAPHIE]x"], "hijklmopqrstuvwx", ""),
+ ("La lettre h", "La lettre h ne se prononce pas (hibou, hérisson), sauf dans ch et ph.",
+  ["[GRAPHIE]h/#"], "hijklmopqrstuvwx", ""),
+]
+
+CHAINES = [
+ ("Les groupes br, cr, dr, fr, gr, pr, tr, vr", "Deux consonnes qui se lisent ensemble : la seconde est r (arbre, crabe, fromage, train). Faire glisser le doigt sous les deux lettres.",
+  ["[CHAINE]br", "[CHAINE]cr", "[CHAINE]dr", "[CHAINE]fr", "[CHAINE]gr", "[CHAINE]pr", "[CHAINE]tr", "[CHAINE]vr"], "hijklmopqrstuvwx", ""),
+ ("Les groupes bl, cl, fl, gl, pl", "Deux consonnes qui se lisent ensemble : la seconde est l (table, clé, fleur, glace, plume).",
+  ["[CHAINE]bl", "[CHAINE]cl", "[CHAINE]fl", "[CHAINE]gl", "[CHAINE]pl"], "hijklmopqrstuvwx", ""),
+ ("ll qui se lit [l]", "Deux l se lisent [l] (balle, ballon, village), sauf après i où ils font souvent [ill] : ces mots-là sont écartés.",
+  ["[CHAINE]ll/ill"], "hijklmopqrstuvwx", "ville mille village"),
+ ("Les mots en -ette", "La fin -ette se lit [ète] : la lettre t est doublée (chaussette, fourchette, trompette). Le mot lunettes, au pluriel, est écarté.",
+  ["[CHAINE]ette"], "hiklmopqrstuvwx", "lunettes"),
+]
+
+def charge_base():
+    mots = []
+    for l in open(os.path.join(RACINE, "data", "Bases", "base_mots.csv"), encoding="cp1252", newline=""):
+        l = l.rstrip("\r\n")
+        if not l:
+            continue
+        f = {}
+        for x in l.split("\t"):
+            k = x.index("]")
+            f.setdefault(x[1:k], x[k + 1:])
+        mots.append(f)
+    mots.sort(key=lambda f: f["MOT"].lower())
+    return mots
+
+def choisit_phoneme(base, p, graphemes, masque):
+    G = graphemes.split(".")
+    res = []
+    for f in base:
+        sgp, sgo = f["SGP"], f["SGO"]
+        if p not in sgp:
+            continue
+        P, O = sgp.split("."), sgo.split(".")
+        if not any(P[j] == p and j < len(O) and O[j] in G for j in range(len(P))):
+            continue
+        m = [0, 0, 0]
+        for s in f["SSP"].split("."):
+            k = s.find(p)
+            if k < 0:
+                continue
+            if k == 0:
+                m[0] = 1
+            elif k + len(p) < len(s):
+                m[1] = 1
+            else:
+                m[2] = 1
+        if all(not m[i] or masque[i] == "1" for i in range(3)):
+            res.append(f)
+    return res
+
+def choisit_graphie(base, t):
+    g, q = (t.split("/", 1) + ["Aucun"])[:2] if "/" in t else (t, "Aucun")
+    res = []
+    for f in base:
+        if g not in f["SGO"]:
+            continue
+        if q == "Aucun":
+            res.append(f)
+            continue
+        O, P = f["SGO"].split("."), f["SGP"].split(".")
+        if len(O) != len(P):
+            continue
+        if any(g.replace(".", "") in O[j] and q[:2].strip() in P[j] for j in range(len(O))):
+            res.append(f)
+    return res
+
+def choisit_chaine(base, t):
+    c, excl = (t.split("/", 1)[0], t.split("/", 1)[1].split(".")) if "/" in t else (t, [])
+    return [f for f in base if c in f["MOT"] and not any(e in f["MOT"] for e in excl)]
+
+def selection(base, script, exclus):
+    d = dict((l[1:l.index("]")], l[l.index("]") + 1:]) for l in script)
+    if any(l.startswith("[CHAINE]") for l in script):
+        res = [f for l in script for f in choisit_chaine(base, l[8:])]
+    elif d.get("PHONEME"):
+        res = choisit_phoneme(base, d["PHONEME"], d["GRAPHEMES"], d["POSITION"])
+    else:
+        res = [f for l in script for f in choisit_graphie(base, l[9:])]
+    vus, out = set(), []
+    for f in res:
+        if f["MOT"] not in vus:
+            vus.add(f["MOT"]); out.append(f)
+    ex = exclus.split()
+    return [f for f in out if f["MOT"] not in ex]
+
+def sons(f):
+    return [s for s in f["SGP"].split(".") if s != "#"]
+
+def figures(sel, p):
+    syl = [0, 0, 0, 0, 0]
+    deb = fin = sans_muet = courts = 0
+    for f in sel:
+        n = f["SSP"].count(".") + 1
+        syl[min(n, 5) - 1] += 1
+        s = sons(f)
+        if s and s[0] == p: deb += 1
+        t = s[:-1] if s and s[-1] == "*" else s
+        if p and t and t[-1] == p: fin += 1
+        if "#" not in f["SGP"]: sans_muet += 1
+        if len(f["MOT"]) <= 9: courts += 1
+    return syl, deb, fin, sans_muet, courts
+
+def ecrit(nom, lignes):
+    with open(os.path.join(DOSSIER, nom), "wb") as fh:
+        fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
+
+def main():
+    base = charge_base()
+    os.makedirs(DOSSIER, exist_ok=True)
+    ordre = LECONS[:21] + GRAPHIES[:1] + LECONS[21:27] + GRAPHIES[1:2] + LECONS[27:] + GRAPHIES[2:] + CHAINES
+    for n, (titre, com, script, exos, exclus) in enumerate(ordre, 1):
+        sel = selection(base, script, exclus)
+        p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
+        syl, deb, fin, sm, courts = figures(sel, p)
+        if p:
+            exos = "ab" + ("c" if fin >= 6 else "") + ("d" if deb >= 6 else "") + "efghlnvwx"
+        print("%02d %-45s %4d syl=%s deb=%d fin=%d sans#=%d <=9=%d" % (n, titre[:45], len(sel), syl, deb, fin, sm, courts))
+        lignes = ["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
+                  "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos]
+        if exclus:
+            lignes.append("[EXCLUS]" + exclus)
+        ecrit("L_%03d.txt" % n, lignes)
+    ecrit("descriptif.txt", ["[TITRE]ZOZI - Méthode de lecture du CP", "[IMAGE]zozi.jpg",
+        "[COMMENTAIRE]Méthode installée avec le programme : les voyelles, puis les consonnes les plus fréquentes, "
+        "puis les sons écrits avec plusieurs lettres, les groupes de consonnes et les lettres muettes.|"
+        "Chaque leçon choisit ses mots dans la base de mots ; le maître peut la copier et l'adapter."])
+
+if __name__ == "__main__":
+    main()
