@@ -137,6 +137,8 @@ def aligne(mot, ph):
                         c += 20
                     if g == "a" and q == "E" and mot[i + 1:i + 2] != "y":
                         c += 20
+                    if g == "ue" and not (i > 0 and mot[i - 1] in "cg"):
+                        c += 20
                     if (g, q) in (("oi", "o"), ("u", "w"), ("ai", "9")):
                         c += 3
                     if g == "e" and q == "a":
