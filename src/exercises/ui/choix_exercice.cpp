@@ -1,0 +1,9 @@
+#include "exercises/ui/choix_exercice.h"
+
+namespace voliane {
+
+int OuvreChoixExercice(QWidget*) {
+    return 0;
+}
+
+} // namespace voliane
