@@ -1,0 +1,469 @@
+#include "pupils/accueil.h"
+
+#include <algorithm>
+
+#include "app/dossiers.h"
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/installation.h"
+#include "app/messages.h"
+#include "app/script.h"
+#include "app/son.h"
+#include "app/texte.h"
+#include "pupils/accueil_appuis.h"
+
+namespace voliane {
+
+namespace {
+
+const std::string LEGENDE_FENETRE = "Voliane pour apprendre \xE0 lire";
+constexpr std::string_view NOM_PAR_DEFAUT = "Utilisateur 1";
+
+bool EstMarque(std::string_view nom) {
+    return nom == MARQUE_INSCRIPTION;
+}
+
+} // namespace
+
+Accueil::Accueil() = default;
+
+void Accueil::Actualise() {
+    ChaineEchange().clear();
+    const appuis::Reglages r = appuis::LitReglages();
+    motPasseProf_ = r.motPasseProf;
+    inscription_ = r.inscription;
+    creationGroupe_ = r.creationGroupe;
+    pleinEcran_ = r.pleinEcran;
+    DeconnecteEleve();
+    saisieVisible_ = false;
+    saisie_.clear();
+    groupe_ = 0;
+    place_ = -1;
+    fichierEleve_.clear();
+    AfficheGroupe();
+    AfficheNoms();
+    for (int i = 0; i < NB_PLACES; ++i) {
+        if (noms_[static_cast<size_t>(i)] == NOM_PAR_DEFAUT) {
+            CliqueNom(i);
+            break;
+        }
+    }
+}
+
+void Accueil::AfficheGroupe() {
+    titreMethode_.clear();
+    commentaireMethode_.clear();
+    imageMethode_.clear();
+    const std::filesystem::path fichier = appuis::FichierGroupe(groupe_);
+    if (!FichierExiste(fichier)) {
+        appuis::CreeGroupeParDefaut(groupe_);
+        if (ecrans_.masqueSplash)
+            ecrans_.masqueSplash();
+    }
+    const std::string texte = ChargeTexte(fichier);
+    methode_ = LitCle("[METHODE]", texte);
+    const appuis::Methode m = appuis::ChargeMethode(methode_);
+    titreMethode_ = m.titre;
+    commentaireMethode_ = m.commentaire;
+    imageMethode_ = m.image;
+    appuis::ChargeLecons(lecons_, methode_);
+    lecon_ = -1;
+    SelectionneLecon(lecons_.EstVide() ? -1 : 0);
+    motsPasseRequis_ = ValeurEntiere(LitCle("[MOT_PASSE_ELEVE]", texte)) != 0;
+    nomGroupe_ = Remplace(LitCle("[NOM]", texte), "|", CRLF);
+}
+
+void Accueil::AfficheNoms() {
+    noms_ = appuis::ChargeNomsEleves(groupe_);
+}
+
+void Accueil::SelectionneLecon(int index) {
+    if (index == lecon_)
+        return;
+    lecon_ = index;
+    commentaireLecon_.clear();
+    donnees_ = {};
+    if (index < 0 || index >= lecons_.Taille())
+        return;
+    const appuis::Lecon l = appuis::ChargeLecon(methode_, appuis::FichierDeLecon(lecons_[index]));
+    commentaireLecon_ = Remplace(l.commentaire, "|", CRLF);
+    donnees_ = l.donnees;
+}
+
+void Accueil::ChoisitLecon(int index) {
+    if (index < -1 || index >= lecons_.Taille())
+        return;
+    SelectionneLecon(index);
+}
+
+void Accueil::CliqueNom(int place) {
+    if (place < 0 || place >= NB_PLACES)
+        return;
+    DeconnecteEleve();
+    FinitNom();
+    AfficheNoms();
+    const std::string& nom = noms_[static_cast<size_t>(place)];
+    if (!nom.empty() && !EstMarque(nom)) {
+        place_ = place;
+        fichierEleve_ = appuis::FichierEleve(groupe_, place);
+        const std::string id = appuis::DerniereLecon(fichierEleve_);
+        if (!id.empty()) {
+            for (int i = 0; i < lecons_.Taille(); ++i) {
+                if (EgalSansCasse(methode_ + appuis::FichierDeLecon(lecons_[i]), id + ".TXT")) {
+                    SelectionneLecon(i);
+                    break;
+                }
+            }
+        }
+    } else if (nom.empty() && inscription_) {
+        SelectionneLecon(lecons_.EstVide() ? -1 : 0);
+        place_ = place;
+        fichierEleve_ = appuis::FichierEleve(groupe_, place);
+        appuis::EcritEleve(fichierEleve_, std::string(MARQUE_INSCRIPTION), "");
+        noms_[static_cast<size_t>(place)] = std::string(MARQUE_INSCRIPTION);
+        MontreSaisie(place, "");
+    }
+}
+
+void Accueil::MontreSaisie(int place, std::string texte) {
+    saisieVisible_ = true;
+    saisiePlace_ = place;
+    saisie_ = std::move(texte);
+}
+
+void Accueil::FinitNom() {
+    if (!saisieVisible_)
+        return;
+    AfficheNoms();
+    const int place = saisiePlace_;
+    const std::filesystem::path fichier = appuis::FichierEleve(groupe_, place);
+    std::string texte = ChargeTexte(fichier);
+    if (texte.empty())
+        texte = "[_NOM]\r\n[_MOP]\r\n";
+    const std::string ancien = LitCle("[_NOM]", texte);
+    // Brackets, "|" and tabs would break the pupil file's tagged lines.
+    const std::string nom = SansEspaces(ValeurSure(saisie_));
+    auto& legende = noms_[static_cast<size_t>(place)];
+    if (!nom.empty()) {
+        legende = nom;
+        // Passing over a name with Up or Down keeps it, and keeps its password too.
+        if (nom != ancien || !FichierExiste(fichier))
+            appuis::EcritEleve(fichier, nom, "");
+    } else if (saisie_.empty() || EstMarque(ancien)) {
+        appuis::SupprimeEleve(fichier);
+        legende.clear();
+        if (place_ == place) {
+            place_ = -1;
+            fichierEleve_.clear();
+        }
+    }
+    saisie_.clear();
+    saisieVisible_ = false;
+    saisiePlace_ = -1;
+}
+
+bool Accueil::ToucheEntree() {
+    if (!saisieVisible_)
+        return false;
+    FinitNom();
+    return true;
+}
+
+bool Accueil::DeplaceSaisie(int sens) {
+    if (!saisieVisible_ || !connexion_.visible || !connexion_.professeur)
+        return false;
+    const int cible = saisiePlace_ + sens;
+    if (cible < 0 || cible >= NB_PLACES)
+        return true;
+    FinitNom();
+    const std::string nom = noms_[static_cast<size_t>(cible)];
+    if (EstMarque(nom))
+        return true;
+    place_ = cible;
+    fichierEleve_ = appuis::FichierEleve(groupe_, cible);
+    MontreSaisie(cible, nom);
+    return true;
+}
+
+void Accueil::Modifier() {
+    if (!PlaceNommee() || saisieVisible_)
+        return;
+    if (!VerifieProfesseur())
+        return;
+    MontreSaisie(place_, noms_[static_cast<size_t>(place_)]);
+}
+
+void Accueil::Supprimer() {
+    if (!PlaceNommee() || saisieVisible_)
+        return;
+    if (!DemandeOuiNon("Voulez-vous effacer cet eleve ? Ses bilans seront perdus.", LEGENDE_FENETRE,
+                       Icone::Question))
+        return;
+    if (!VerifieProfesseur())
+        return;
+    appuis::SupprimeEleve(fichierEleve_);
+    noms_[static_cast<size_t>(place_)].clear();
+    // Nothing may be written for a pupil who no longer exists.
+    if (connexion_.numero == groupe_ * 100 + place_)
+        DeconnecteEleve();
+    place_ = -1;
+    fichierEleve_.clear();
+}
+
+bool Accueil::ToucheSuppr() {
+    if (saisieVisible_)
+        return false;
+    Supprimer();
+    return true;
+}
+
+void Accueil::ToucheF6() {
+    const std::string code = ParametreInstallation(LesDossiers().programme, "[code_service]", "");
+    if (code.empty() || !ecrans_.demandeTexte)
+        return;
+    if (ecrans_.demandeTexte("???") != code)
+        return;
+    if (ecrans_.parametresFtp)
+        ecrans_.parametresFtp();
+}
+
+void Accueil::Deconnecte() {
+    connexion_ = {};
+}
+
+void Accueil::DeconnecteEleve() {
+    if (connexion_.visible && !connexion_.professeur)
+        connexion_ = {};
+}
+
+std::string Accueil::DemandeMotPasse(const std::string& requete) {
+    ChaineEchange() = requete;
+    if (ecrans_.motPasse)
+        ecrans_.motPasse();
+    else
+        ChaineEchange().clear();
+    std::string reponse = ChaineEchange();
+    ChaineEchange().clear();
+    return reponse;
+}
+
+void Accueil::ConnecteProfesseur() {
+    connexion_.visible = true;
+    connexion_.professeur = true;
+    connexion_.legende = std::string(LEGENDE_PROFESSEUR);
+}
+
+bool Accueil::VerifieProfesseur() {
+    if (motPasseProf_.empty() || (connexion_.visible && connexion_.professeur))
+        return true;
+    if (DemandeMotPasse("[MOP]" + motPasseProf_ + "|[ID_ELV]") != "prof")
+        return false;
+    ConnecteProfesseur();
+    return true;
+}
+
+bool Accueil::VerifieEleve() {
+    if (place_ < 0) {
+        Signale("Vous devez d'abord cliquer sur votre nom dans le tableau ou vous inscrire",
+                LEGENDE_FENETRE, Icone::Information);
+        return false;
+    }
+    const int numero = groupe_ * 100 + place_;
+    if ((connexion_.visible && connexion_.professeur) || !motsPasseRequis_ ||
+        (connexion_.visible && connexion_.numero == numero))
+        return true;
+    const std::string reponse =
+        DemandeMotPasse("[MOP]" + motPasseProf_ + "|[ID_ELV]" + Identifiant());
+    if (reponse == "elv") {
+        connexion_.visible = true;
+        connexion_.professeur = false;
+        connexion_.legende = "Deconnexion " + noms_[static_cast<size_t>(place_)];
+    } else if (reponse == "prof") {
+        ConnecteProfesseur();
+    } else {
+        return false;
+    }
+    connexion_.numero = numero;
+    return true;
+}
+
+std::string Accueil::Identifiant() const {
+    if (place_ < 0)
+        return {};
+    return DeuxChiffres(groupe_) + DeuxChiffres(place_);
+}
+
+std::string Accueil::IdentifiantLecon() const {
+    if (lecon_ < 0 || lecon_ >= lecons_.Taille())
+        return {};
+    return methode_ + appuis::FichierDeLecon(lecons_[lecon_]).substr(0, 5);
+}
+
+std::string Accueil::BlocExercices() const {
+    std::string b;
+    b += "[PHONEME]" + donnees_.phoneme + "\r\n";
+    b += "[NOM]" + (place_ >= 0 ? noms_[static_cast<size_t>(place_)] : std::string()) + "\r\n";
+    b += "[FICHIER_BILAN]" + (fichierEleve_.empty() ? std::string() : TexteDe(fichierEleve_)) +
+         "\r\n";
+    b += "[IDENTIFIANT]" + Identifiant() + "\r\n";
+    b += "[GRAPHEMES]" + donnees_.graphemes + "\r\n";
+    b += "[GRAPHIES]" + donnees_.graphies + "\r\n";
+    b += "[CHAINE]" + donnees_.chaines + "\r\n";
+    b += "[LECON]" + IdentifiantLecon();
+    return b;
+}
+
+bool Accueil::PlaceNommee() const {
+    if (place_ < 0)
+        return false;
+    const std::string& nom = noms_[static_cast<size_t>(place_)];
+    return !nom.empty() && !EstMarque(nom);
+}
+
+bool Accueil::EstSelectionnee(int place) const {
+    return place == place_ && PlaceNommee() && !saisieVisible_;
+}
+
+bool Accueil::SuivantActif() const {
+    if (groupe_ >= DERNIER_GROUPE)
+        return false;
+    return FichierExiste(appuis::FichierGroupe(groupe_ + 1)) || creationGroupe_;
+}
+
+bool Accueil::TravaillerActif() const {
+    return EstSelectionnee(place_) && lecon_ >= 0;
+}
+
+bool Accueil::BilanActif() const {
+    return EstSelectionnee(place_) && Contient(ChargeTexte(fichierEleve_), "[DT]");
+}
+
+std::string Accueil::InfoBulle(int place) const {
+    const std::string& nom = noms_[static_cast<size_t>(place)];
+    if (nom.empty())
+        return inscription_ ? "Clic pour inscrire un nom" : "";
+    if (place == place_)
+        return "Clic-droit pour modifier ce nom";
+    return "Clic pour Selectionner - Clic-droit pour modifier";
+}
+
+void Accueil::Travailler() {
+    if (!TravaillerActif() || !VerifieEleve())
+        return;
+    ChaineEchange() = BlocExercices();
+    if (ecrans_.choixExercice)
+        ecrans_.choixExercice();
+}
+
+void Accueil::Bilan() {
+    if (!BilanActif() || !VerifieEleve())
+        return;
+    if (!ecrans_.bilanEleve)
+        return;
+    ChaineEchange() = "[NOMFIC_BILAN]" + TexteDe(fichierEleve_) + "\r\n[NOM_ELEVE]" +
+                      noms_[static_cast<size_t>(place_)] + "\r\n";
+    ecrans_.bilanEleve();
+}
+
+void Accueil::Parametres() {
+    if (!VerifieProfesseur())
+        return;
+    FinitNom();
+    if (!ecrans_.menuProfesseur)
+        return;
+    if (appuis::AstuceDemandee() && ecrans_.astuce)
+        ecrans_.astuce();
+    ChaineEchange() = DeuxChiffres(groupe_);
+    ecrans_.menuProfesseur();
+    Actualise();
+}
+
+void Accueil::OuvreGroupe(int groupe) {
+    groupe_ = groupe;
+    AfficheGroupe();
+    place_ = -1;
+    fichierEleve_.clear();
+    AfficheNoms();
+}
+
+void Accueil::GroupePrecedent() {
+    DeconnecteEleve();
+    FinitNom();
+    OuvreGroupe(std::max(0, groupe_ - 1));
+}
+
+void Accueil::GroupeSuivant() {
+    DeconnecteEleve();
+    FinitNom();
+    if (groupe_ >= DERNIER_GROUPE)
+        return;
+    if (FichierExiste(appuis::FichierGroupe(groupe_ + 1))) {
+        OuvreGroupe(groupe_ + 1);
+        return;
+    }
+    if (!creationGroupe_)
+        return;
+    if (!DemandeOuiNon("Voulez-vous creer un nouveau groupe ?", LEGENDE_FENETRE, Icone::Question))
+        return;
+    if (!VerifieProfesseur())
+        return;
+    OuvreGroupe(groupe_ + 1);
+    if (!ecrans_.parametresGroupe)
+        return;
+    ChaineEchange() = "[NOUVEAU]1\r\n[GROUPE]" + DeuxChiffres(groupe_) + "\r\n";
+    ecrans_.parametresGroupe();
+    OuvreGroupe(groupe_);
+}
+
+void Accueil::Ferme(std::time_t maintenant) {
+    FinitNom();
+    FermeSons();
+    if (!RappelMiseAJourDu(LesDossiers().bilans / "Coordonnees.dat", maintenant))
+        return;
+    const std::string question =
+        "Des mises \xE0 jour pour le logiciel ou les exercices sont peut-\xEAtre disponibles. "
+        "Voulez-vous lancer le logiciel de mise \xE0 jour de l'application?\r\n\r\n"
+        "Ce message de rappel vous est  propose en mars et en septembre de chaque annee.\r\n" +
+        ParametreInstallation(LesDossiers().programme, "[invitation_site]",
+                              "Retrouvez les nouveaut\xE9s sur notre site internet.");
+    if (!DemandeOuiNon(question, LEGENDE_FENETRE, Icone::Question))
+        return;
+    if (ecrans_.lanceMiseAJour)
+        ecrans_.lanceMiseAJour(LesDossiers().programme);
+}
+
+namespace {
+
+// "dd-mm-yyyy" as a comparable yyyymmdd number; 0 when it does not read as a date.
+long DateJMA(const std::string& t) {
+    const std::vector<std::string> p = Decoupe(t, "-");
+    if (p.size() != 3)
+        return 0;
+    const long j = ValeurEntiere(p[0]), m = ValeurEntiere(p[1]), a = ValeurEntiere(p[2]);
+    if (j < 1 || j > 31 || m < 1 || m > 12 || a < 1)
+        return 0;
+    return a * 10000 + m * 100 + j;
+}
+
+} // namespace
+
+bool RappelMiseAJourDu(const std::filesystem::path& fichierSite, std::time_t maintenant) {
+    if (!FichierExiste(fichierSite))
+        return false;
+    const std::string texte = ChargeTexte(fichierSite);
+    const std::string stockee = LitCle("[NOTIFICATION_RMT]", texte);
+    std::tm local{};
+    localtime_r(&maintenant, &local);
+    const long annee = local.tm_year + 1900, mois = local.tm_mon + 1;
+    const long aujourdHui = annee * 10000 + mois * 100 + local.tm_mday;
+    const long date = DateJMA(stockee);
+    const bool passee = date != 0 && date < aujourdHui;
+    // A value that is not a date counts as empty: rewritten, nothing asked.
+    if (date != 0 && !passee)
+        return false;
+    const std::string prochaine = "01-05-" + std::to_string(mois <= 4 ? annee : annee + 1);
+    SauveTexte(fichierSite, EcritCle("[NOTIFICATION_RMT]", texte, prochaine));
+    return passee;
+}
+
+} // namespace voliane
