@@ -51,7 +51,8 @@ void CreeGroupeParDefaut(int groupe) {
     for (char c = 'a'; c <= 'x'; ++c)
         t += std::string("[") + c + "]FMD\r\n";
     EcritFichierAtomique(FichierGroupe(groupe), t);
-    EcritFichierAtomique(FichierEleve(groupe, 0), "[_NOM]Utilisateur 1\r\n[_MOP]\r\n");
+    if (!FichierExiste(FichierEleve(groupe, 0)))
+        EcritFichierAtomique(FichierEleve(groupe, 0), "[_NOM]Utilisateur 1\r\n[_MOP]\r\n");
 }
 
 std::array<std::string, NB_PLACES> ChargeNomsEleves(int groupe) {

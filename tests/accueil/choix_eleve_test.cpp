@@ -1,0 +1,405 @@
+// The main window opened on a program folder holding the default data pack, driven by its
+// controls' names.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "accueil/programme_test.h"
+#include "app/dossiers.h"
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/script.h"
+#include "app/texte.h"
+#include "app/ui/texte_qt.h"
+#include "pupils/ui/choix_eleve.h"
+#include "support/fixtures.h"
+
+namespace voliane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChoixEleveTest : public ::testing::Test {
+  protected:
+    void SetUp() override { programme.Prepare(); }
+
+    // Opens the window as the program's load does after the start-up sequence.
+    void Ouvre() {
+        fenetre = std::make_unique<Choix_Eleve>();
+        Accueil::Ecrans& e = fenetre->Regles().LesEcrans();
+        e.motPasse = [this] {
+            requetes.push_back(ChaineEchange());
+            ChaineEchange() = reponse;
+        };
+        e.choixExercice = [this] { blocs.push_back(ChaineEchange()); };
+        fenetre->Actualise();
+        fenetre->show();
+        fenetre->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    }
+
+    template <class T> T* controle(const char* nom) {
+        T* c = fenetre->findChild<T*>(QString::fromUtf8(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    QLabel* nom(int i) { return controle<QLabel>(("btn_nom_" + std::to_string(i)).c_str()); }
+    QLineEdit* saisie() { return controle<QLineEdit>("Saisie_Nom"); }
+    QPushButton* deconnexion() { return controle<QPushButton>("Coche_Deconnexion"); }
+    QAbstractButton* bouton(const char* n) { return controle<QAbstractButton>(n); }
+    void clique(int i) { QTest::mouseClick(nom(i), Qt::LeftButton); }
+    void touche(Qt::Key k) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : fenetre.get(), k);
+    }
+    // Typed as the keyboard would, accents included.
+    void tape(const char* utf8) {
+        for (QChar c : QString::fromUtf8(utf8)) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(saisie(), c.toLatin1());
+            } else {
+                QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(saisie(), &appui);
+            }
+        }
+    }
+    void menu(const char* action) { controle<QAction>(action)->trigger(); }
+    std::string fichierEleve(int groupe, int place) {
+        return "Bilans/" + DeuxChiffres(groupe) + DeuxChiffres(place) + "_elv.txt";
+    }
+    bool existe(const std::string& relatif) { return fs::exists(programme.dossier / relatif); }
+
+    ProgrammeTest programme;
+    std::unique_ptr<Choix_Eleve> fenetre;
+    std::vector<std::string> requetes;
+    std::vector<std::string> blocs;
+    std::string reponse;
+};
+
+TEST_F(ChoixEleveTest, FreshStartShowsGroupOneWithItsFirstPupilReadyToWork) {
+    Ouvre();
+    EXPECT_EQ(controle<QLabel>("Etiq_NomGroupe")->text(), "Groupe 1");
+    EXPECT_EQ(nom(0)->text(), "Utilisateur 1");
+    EXPECT_TRUE(fenetre->Regles().EstSelectionnee(0));
+    EXPECT_EQ(fenetre->Regles().Methode(), "ZOZI");
+    EXPECT_TRUE(controle<QLabel>("Etiq_titre")->text().startsWith("ZOZI"));
+    if (FichierExiste(programme.dossier / "Lecons/ZOZI/zozi.jpg")) {
+        EXPECT_FALSE(controle<QLabel>("Photo")->pixmap().isNull());
+    }
+    auto* lecons = controle<QListWidget>("Liste_Leçons");
+    ASSERT_GT(lecons->count(), 0);
+    EXPECT_EQ(lecons->currentRow(), 0);
+    EXPECT_FALSE(controle<QLabel>("Etiq_CommentaireLecon")->text().isEmpty());
+    EXPECT_TRUE(bouton("Btn_Travailler")->isEnabled());
+    EXPECT_FALSE(bouton("Btn_Bilan")->isEnabled());
+    EXPECT_FALSE(bouton("Btn_ClassePrecedente")->isEnabled());
+    EXPECT_TRUE(bouton("Btn_ClasseSuivante")->isEnabled());
+    EXPECT_FALSE(deconnexion()->isVisible());
+    EXPECT_EQ(programme.lit("Bilans/param.txt"),
+              "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n[ELV_AUTO_INSCRIPTION]1\r\n"
+              "[ELV_CREER_GROUPE]1\r\n[MOP]\r\n");
+    EXPECT_TRUE(
+        CommencePar(programme.lit("Bilans/00___grp.txt"), "[NOM]Groupe 1\r\n[METHODE]ZOZI\r\n"));
+    EXPECT_TRUE(CommencePar(programme.lit(fichierEleve(0, 0)), "[_NOM]Utilisateur 1\r\n"));
+}
+
+TEST_F(ChoixEleveTest, PupilSignsUpByTypingANameAndAnEmptyNameFreesTheSlot) {
+    Ouvre();
+    EXPECT_EQ(nom(3)->toolTip(), "Clic pour inscrire un nom");
+    clique(3);
+    ASSERT_TRUE(saisie()->isVisible());
+    EXPECT_EQ(saisie()->geometry(), nom(3)->geometry());
+    EXPECT_TRUE(saisie()->hasFocus());
+    EXPECT_TRUE(Contient(programme.lit(fichierEleve(0, 3)), "[_NOM]##occup\xE9##"));
+    EXPECT_FALSE(bouton("Btn_Travailler")->isEnabled());
+    tape("Léa");
+    touche(Qt::Key_Return);
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_EQ(nom(3)->text(), QString::fromUtf8("Léa"));
+    EXPECT_EQ(programme.lit(fichierEleve(0, 3)), "[_NOM]L\xE9"
+                                                 "a\r\n[_MOP]\r\n");
+    EXPECT_TRUE(fenetre->Regles().EstSelectionnee(3));
+    EXPECT_TRUE(bouton("Btn_Travailler")->isEnabled());
+
+    // Leaving the name empty, by clicking elsewhere, gives the slot back.
+    clique(4);
+    ASSERT_TRUE(existe(fichierEleve(0, 4)));
+    clique(0);
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_FALSE(existe(fichierEleve(0, 4)));
+    EXPECT_EQ(nom(4)->text(), "");
+    EXPECT_TRUE(fenetre->Regles().EstSelectionnee(0));
+
+    // Spaces alone do not make a name either.
+    clique(5);
+    tape("   ");
+    touche(Qt::Key_Return);
+    EXPECT_FALSE(existe(fichierEleve(0, 5)));
+    EXPECT_EQ(nom(5)->text(), "");
+}
+
+TEST_F(ChoixEleveTest, SignUpIsRefusedWhenTheSettingsForbidIt) {
+    programme.ecrit("Bilans/param.txt", "[ELV_AUTO_INSCRIPTION]0\r\n[ELV_CREER_GROUPE]1\r\n");
+    Ouvre();
+    EXPECT_EQ(nom(3)->toolTip(), "");
+    clique(3);
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_FALSE(existe(fichierEleve(0, 3)));
+    EXPECT_TRUE(fenetre->Regles().EstSelectionnee(0));
+}
+
+TEST_F(ChoixEleveTest, TeacherWritesNamesWithEnterUpAndDown) {
+    programme.MotPasseProfesseur("maitre");
+    programme.ecrit("Bilans/00___grp.txt", "[NOM]Groupe 1\r\n[METHODE]ZOZI\r\n");
+    programme.ecrit(fichierEleve(0, 0), "[_NOM]Utilisateur 1\r\n[_MOP]ABCDEF\r\n[DT]20250101\r\n");
+    programme.ecrit(fichierEleve(0, 4), "[_NOM]##occup\xE9##\r\n[_MOP]\r\n");
+    Ouvre();
+    reponse = "prof";
+    menu("M_Modifier");
+    ASSERT_EQ(requetes.size(), 1u);
+    EXPECT_EQ(requetes[0], "[MOP]maitre|[ID_ELV]");
+    EXPECT_TRUE(deconnexion()->isVisible());
+    EXPECT_EQ(deconnexion()->text(), "Deconnexion professeur");
+    ASSERT_TRUE(saisie()->isVisible());
+    EXPECT_EQ(saisie()->text(), "Utilisateur 1");
+    EXPECT_EQ(saisie()->cursorPosition(), 13);
+
+    // Passing over a name keeps it and its password.
+    touche(Qt::Key_Down);
+    EXPECT_EQ(programme.lit(fichierEleve(0, 0)),
+              "[_NOM]Utilisateur 1\r\n[_MOP]ABCDEF\r\n[DT]20250101\r\n");
+    ASSERT_TRUE(saisie()->isVisible());
+    EXPECT_EQ(saisie()->geometry(), nom(1)->geometry());
+    EXPECT_EQ(saisie()->text(), "");
+    EXPECT_FALSE(existe(fichierEleve(0, 1))) << "no sign-up mark on this path";
+    tape("Paul");
+    touche(Qt::Key_Down);
+    tape("Zoé");
+    touche(Qt::Key_Up);
+    EXPECT_EQ(programme.lit(fichierEleve(0, 2)), "[_NOM]Zo\xE9\r\n[_MOP]\r\n");
+    EXPECT_EQ(saisie()->text(), "Paul");
+    EXPECT_EQ(saisie()->cursorPosition(), 4);
+    tape("o");
+    touche(Qt::Key_Up);
+    // The new name of the first pupil loses the password but keeps the results.
+    QTest::keyClick(saisie(), Qt::Key_A, Qt::ControlModifier);
+    tape("Tom");
+    touche(Qt::Key_Return);
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_EQ(programme.lit(fichierEleve(0, 0)), "[_NOM]Tom\r\n[_MOP]\r\n[DT]20250101\r\n");
+    EXPECT_EQ(programme.lit(fichierEleve(0, 1)), "[_NOM]Paulo\r\n[_MOP]\r\n");
+    EXPECT_EQ(nom(0)->text(), "Tom");
+    EXPECT_EQ(nom(1)->text(), "Paulo");
+    EXPECT_EQ(nom(2)->text(), QString::fromUtf8("Zoé"));
+
+    // A slot being signed up by someone else ends the writing.
+    clique(2);
+    menu("M_Modifier");
+    EXPECT_EQ(requetes.size(), 1u) << "the teacher is still connected";
+    touche(Qt::Key_Down);
+    ASSERT_TRUE(saisie()->isVisible());
+    touche(Qt::Key_Down);
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_TRUE(Contient(programme.lit(fichierEleve(0, 4)), "##occup"));
+
+    // Without the teacher, Up and Down do not move the writing.
+    deconnexion()->click();
+    EXPECT_FALSE(deconnexion()->isVisible());
+    clique(6);
+    ASSERT_TRUE(saisie()->isVisible());
+    touche(Qt::Key_Down);
+    EXPECT_TRUE(saisie()->isVisible());
+    EXPECT_EQ(saisie()->geometry(), nom(6)->geometry());
+}
+
+TEST_F(ChoixEleveTest, RenamingAndDeletingNeedTheTeacherPassword) {
+    programme.MotPasseProfesseur("maitre");
+    programme.ecrit(fichierEleve(0, 1), "[_NOM]Paul\r\n[_MOP]\r\n[DT]20250101|[ID]ZOZIL_001\r\n");
+    const std::string paul = programme.lit(fichierEleve(0, 1));
+    Ouvre();
+    test::RecueilMessages oui(true);
+    clique(1);
+    EXPECT_EQ(nom(1)->toolTip(), "Clic-droit pour modifier ce nom");
+    EXPECT_EQ(nom(0)->toolTip(), "Clic pour Selectionner - Clic-droit pour modifier");
+
+    // A refused password changes nothing.
+    reponse = "";
+    menu("M_Modifier");
+    EXPECT_FALSE(saisie()->isVisible());
+    menu("M_Supprimer");
+    touche(Qt::Key_Delete);
+    EXPECT_EQ(programme.lit(fichierEleve(0, 1)), paul);
+    EXPECT_EQ(nom(1)->text(), "Paul");
+    EXPECT_FALSE(deconnexion()->isVisible());
+    EXPECT_TRUE(fenetre->Regles().EstSelectionnee(1));
+    ASSERT_EQ(oui.messages.size(), 2u);
+    EXPECT_EQ(oui.messages[0].texte, "Voulez-vous effacer cet eleve ? Ses bilans seront perdus.");
+    EXPECT_EQ(requetes.size(), 3u);
+
+    // "elv" is not the teacher's answer.
+    reponse = "elv";
+    menu("M_Modifier");
+    EXPECT_FALSE(saisie()->isVisible());
+
+    reponse = "prof";
+    menu("M_Modifier");
+    ASSERT_TRUE(saisie()->isVisible());
+    tape("ine");
+    touche(Qt::Key_Enter);
+    EXPECT_EQ(programme.lit(fichierEleve(0, 1)),
+              "[_NOM]Pauline\r\n[_MOP]\r\n[DT]20250101|[ID]ZOZIL_001\r\n");
+
+    // Answering No to the question keeps the pupil.
+    oui.reponse = false;
+    menu("M_Supprimer");
+    EXPECT_TRUE(existe(fichierEleve(0, 1)));
+    oui.reponse = true;
+    touche(Qt::Key_Delete);
+    EXPECT_FALSE(existe(fichierEleve(0, 1)));
+    EXPECT_EQ(nom(1)->text(), "");
+    EXPECT_FALSE(bouton("Btn_Travailler")->isEnabled());
+    EXPECT_EQ(fenetre->Regles().Place(), -1);
+}
+
+TEST_F(ChoixEleveTest, TeacherStaysConnectedAcrossGroupsWhileAPupilIsDisconnected) {
+    programme.MotPasseProfesseur("maitre");
+    programme.ecrit("Bilans/00___grp.txt",
+                    "[NOM]CP|Mme Martin\r\n[METHODE]ZOZI\r\n[MOT_PASSE_ELEVE]1\r\n");
+    programme.ecrit("Bilans/01___grp.txt", "[NOM]CE1\r\n[METHODE]ZOZI\r\n[MOT_PASSE_ELEVE]1\r\n");
+    programme.ecrit(fichierEleve(0, 0), "[_NOM]Utilisateur 1\r\n[_MOP]\r\n");
+    programme.ecrit(fichierEleve(0, 1), "[_NOM]Paul\r\n[_MOP]\r\n");
+    Ouvre();
+    EXPECT_EQ(controle<QLabel>("Etiq_NomGroupe")->text(), "CP\nMme Martin");
+
+    reponse = "elv";
+    bouton("Btn_Travailler")->click();
+    ASSERT_EQ(requetes.size(), 1u);
+    EXPECT_EQ(requetes[0], "[MOP]maitre|[ID_ELV]0000");
+    ASSERT_EQ(blocs.size(), 1u);
+    EXPECT_TRUE(deconnexion()->isVisible());
+    EXPECT_EQ(deconnexion()->text(), "Deconnexion Utilisateur 1");
+    EXPECT_EQ(deconnexion()->property("tag").toString(), "0");
+    // Already connected: no second password.
+    bouton("Btn_Travailler")->click();
+    EXPECT_EQ(requetes.size(), 1u);
+    EXPECT_EQ(blocs.size(), 2u);
+    // Another name disconnects the pupil.
+    clique(1);
+    EXPECT_FALSE(deconnexion()->isVisible());
+    reponse = "";
+    bouton("Btn_Travailler")->click();
+    EXPECT_EQ(requetes.back(), "[MOP]maitre|[ID_ELV]0001");
+    EXPECT_EQ(blocs.size(), 2u) << "refused";
+    reponse = "elv";
+    bouton("Btn_Travailler")->click();
+    EXPECT_EQ(deconnexion()->property("tag").toString(), "1");
+    bouton("Btn_ClasseSuivante")->click();
+    EXPECT_FALSE(deconnexion()->isVisible());
+    EXPECT_EQ(controle<QLabel>("Etiq_NomGroupe")->text(), "CE1");
+    EXPECT_EQ(fenetre->Regles().Place(), -1);
+
+    // The teacher, connected through a pupil's login, stays.
+    bouton("Btn_ClassePrecedente")->click();
+    clique(1);
+    reponse = "prof";
+    bouton("Btn_Travailler")->click();
+    EXPECT_EQ(deconnexion()->text(), "Deconnexion professeur");
+    EXPECT_EQ(deconnexion()->property("tag").toString(), "1");
+    bouton("Btn_ClasseSuivante")->click();
+    EXPECT_TRUE(deconnexion()->isVisible());
+    bouton("Btn_ClassePrecedente")->click();
+    clique(0);
+    EXPECT_TRUE(deconnexion()->isVisible());
+    const size_t avant = requetes.size();
+    bouton("Btn_Travailler")->click();
+    EXPECT_EQ(requetes.size(), avant) << "the teacher lets any pupil work";
+    EXPECT_EQ(blocs.size(), 5u);
+}
+
+TEST_F(ChoixEleveTest, BilanNeedsAResult) {
+    programme.ecrit(fichierEleve(0, 1),
+                    "[_NOM]Paul\r\n[_MOP]\r\n[DT]20250101|[ID]ZOZIL_003|[EX]a|[N]1\r\n");
+    Ouvre();
+    EXPECT_FALSE(bouton("Btn_Bilan")->isEnabled());
+    clique(1);
+    EXPECT_TRUE(bouton("Btn_Bilan")->isEnabled());
+    // The pupil's last lesson is selected again.
+    auto* lecons = controle<QListWidget>("Liste_Leçons");
+    EXPECT_TRUE(lecons->currentItem()->data(Qt::UserRole).toString().endsWith("L_003.txt"));
+    EXPECT_EQ(fenetre->Regles().IdentifiantLecon(), "ZOZIL_003");
+    clique(0);
+    EXPECT_FALSE(bouton("Btn_Bilan")->isEnabled());
+    EXPECT_EQ(fenetre->Regles().IdentifiantLecon(), "ZOZIL_003") << "no result: the lesson stays";
+}
+
+TEST_F(ChoixEleveTest, NextGroupButtonFollowsGroupCreationAndTheLastGroup) {
+    Ouvre();
+    test::RecueilMessages non(false);
+    bouton("Btn_ClasseSuivante")->click();
+    ASSERT_EQ(non.messages.size(), 1u);
+    EXPECT_EQ(non.messages[0].texte, "Voulez-vous creer un nouveau groupe ?");
+    EXPECT_FALSE(existe("Bilans/01___grp.txt"));
+    EXPECT_EQ(fenetre->Regles().Groupe(), 0);
+
+    non.reponse = true;
+    bouton("Btn_ClasseSuivante")->click();
+    EXPECT_EQ(fenetre->Regles().Groupe(), 1);
+    EXPECT_EQ(controle<QLabel>("Etiq_NomGroupe")->text(), "Groupe 2");
+    EXPECT_EQ(nom(0)->text(), "Utilisateur 1");
+    EXPECT_TRUE(bouton("Btn_ClassePrecedente")->isEnabled());
+
+    programme.ecrit("Bilans/param.txt", "[ELV_AUTO_INSCRIPTION]1\r\n[ELV_CREER_GROUPE]0\r\n");
+    fenetre->Actualise();
+    EXPECT_EQ(fenetre->Regles().Groupe(), 0);
+    EXPECT_TRUE(bouton("Btn_ClasseSuivante")->isEnabled()) << "group 01 exists";
+    bouton("Btn_ClasseSuivante")->click();
+    EXPECT_FALSE(bouton("Btn_ClasseSuivante")->isEnabled()) << "last group, no creation";
+    fenetre->Regles().GroupeSuivant();
+    EXPECT_FALSE(existe("Bilans/02___grp.txt"));
+
+    for (int g = 2; g <= 99; ++g)
+        programme.ecrit("Bilans/" + DeuxChiffres(g) + "___grp.txt",
+                        "[NOM]G" + std::to_string(g) + "\r\n[METHODE]ZOZI\r\n");
+    programme.ecrit("Bilans/param.txt", "[ELV_AUTO_INSCRIPTION]1\r\n[ELV_CREER_GROUPE]1\r\n");
+    fenetre->Actualise();
+    while (fenetre->Regles().Groupe() < 99 && bouton("Btn_ClasseSuivante")->isEnabled())
+        bouton("Btn_ClasseSuivante")->click();
+    EXPECT_EQ(fenetre->Regles().Groupe(), 99);
+    EXPECT_EQ(controle<QLabel>("Etiq_NomGroupe")->text(), "G99");
+    EXPECT_FALSE(bouton("Btn_ClasseSuivante")->isEnabled());
+    EXPECT_FALSE(existe("Bilans/100___grp.txt"));
+}
+
+TEST_F(ChoixEleveTest, TravaillerHandsTheBoardItsBlockByteForByte) {
+    Ouvre();
+    bouton("Btn_Travailler")->click();
+    ASSERT_EQ(blocs.size(), 1u);
+    const std::string fichier = TexteDe(LesDossiers().bilans / "0000_elv.txt");
+    const DonneesLecon& d = fenetre->Regles().Donnees();
+    EXPECT_EQ(d.phoneme, "a");
+    EXPECT_EQ(blocs[0], "[PHONEME]a\r\n[NOM]Utilisateur 1\r\n[FICHIER_BILAN]" + fichier +
+                            "\r\n[IDENTIFIANT]0000\r\n[GRAPHEMES]" + d.graphemes +
+                            "\r\n[GRAPHIES]" + d.graphies + "\r\n[CHAINE]" + d.chaines +
+                            "\r\n[LECON]ZOZIL_001");
+    EXPECT_EQ(d.graphemes, "a.\xE0.\xE2");
+
+    // Another pupil and lesson.
+    programme.ecrit(fichierEleve(0, 7), "[_NOM]Jos\xE9\r\n[_MOP]\r\n");
+    clique(7);
+    controle<QListWidget>("Liste_Leçons")->setCurrentRow(2);
+    bouton("Btn_Travailler")->click();
+    ASSERT_EQ(blocs.size(), 2u);
+    EXPECT_TRUE(Contient(blocs[1], "\r\n[NOM]Jos\xE9\r\n"));
+    EXPECT_TRUE(Contient(blocs[1], "\r\n[IDENTIFIANT]0007\r\n"));
+    EXPECT_TRUE(FinitPar(blocs[1], "\r\n[LECON]ZOZIL_003"));
+}
+
+} // namespace
+} // namespace voliane
