@@ -8,7 +8,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     voliane::ChargeTraductionFrancaise();
     voliane::Choix_Eleve fenetre;
-    voliane::InstalleBoitesMessages(&fenetre);
+    // Unattended runs (tests of the program itself) show no boxes: messages then go to
+    // standard error and questions are answered No.
+    if (!std::getenv("VOLIANE_SANS_BOITES"))
+        voliane::InstalleBoitesMessages(&fenetre);
     if (!fenetre.Charge())
         return 0;
     fenetre.show();
