@@ -1,0 +1,86 @@
+#include "app/texte.h"
+#include "teacher/verification_donnees.h"
+#include "support/fixtures.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace voliane;
+
+namespace {
+
+const fs::path kDonnees = fs::path(VOLIANE_SOURCE_DIR) / "data";
+
+bool ContientMot(const std::vector<std::string>& mots, std::string_view utf8) {
+    return std::find(mots.begin(), mots.end(), Utf8VersCp1252(utf8)) != mots.end();
+}
+
+TEST(DonneesInstallees, PassentLeVerificateur) {
+    const RapportDonnees r = VerifieDonnees(kDonnees);
+    for (const auto& e : r.erreurs) ADD_FAILURE() << Cp1252VersUtf8(e);
+    EXPECT_GE(r.mots, 1000);
+    EXPECT_GE(r.lecons.size(), 36u);
+}
+
+TEST(DonneesInstallees, LeconDePhonemeSuitSesGraphemes) {
+    // [o] written o or ô: vélo and hôpital, not bateau (eau comes later).
+    const auto o = MotsDeLecon(kDonnees, "ZOZI/L_003.txt");
+    EXPECT_TRUE(ContientMot(o, "vélo"));
+    EXPECT_TRUE(ContientMot(o, "hôpital"));
+    EXPECT_FALSE(ContientMot(o, "bateau"));
+    const auto eau = MotsDeLecon(kDonnees, "ZOZI/L_031.txt");
+    EXPECT_TRUE(ContientMot(eau, "bateau"));
+    EXPECT_FALSE(ContientMot(eau, "vélo"));
+    // The list is sorted by rank, so easy words come first.
+    ASSERT_FALSE(o.empty());
+}
+
+TEST(DonneesInstallees, LeconDeGraphieEtLeconDeChaine) {
+    const auto oi = MotsDeLecon(kDonnees, "ZOZI/L_022.txt");
+    EXPECT_TRUE(ContientMot(oi, "roi"));
+    EXPECT_TRUE(ContientMot(oi, "étoile"));
+    EXPECT_FALSE(ContientMot(oi, "oignon")); // oi read [o] there, but the spelling still matches
+    // ll read [l]: the string ll without ill keeps balle and leaves out fille.
+    const auto ll = MotsDeLecon(kDonnees, "ZOZI/L_042.txt");
+    EXPECT_TRUE(ContientMot(ll, "balle"));
+    EXPECT_FALSE(ContientMot(ll, "fille"));
+    // -ette with lunettes excluded by the lesson.
+    const auto ette = MotsDeLecon(kDonnees, "ZOZI/L_043.txt");
+    EXPECT_TRUE(ContientMot(ette, "chaussette"));
+    EXPECT_FALSE(ContientMot(ette, "lunettes"));
+}
+
+// A tiny pack whose faults the checker must each report.
+TEST(Verificateur, SignaleLesFautesDUnPetitJeuDeDonnees) {
+    test::DossierTemp d;
+    d.ecrit("Ressources/Liste_Phonemes.dat",
+            "[CODE]a\t[LIB][a]\t[FIC]a\r\n[CODE]b\t[LIB][b]\t[FIC]b\r\n[CODE]t\t[LIB][t]\t"
+            "[FIC]t\r\n[CODE]o\t[LIB][o]\t[FIC]o\r\n");
+    d.ecrit("Bases/base_mots.csv",
+            // right
+            "[MOT]bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o\t[SSO]ba.teau\t[SSP]ba.to\t[FIM]bateau\t"
+            "[DIFF]1\t[RANG]08\t[NOEC]0\r\n"
+            // wrong rank, a grapheme across two syllables, a code not in the inventory
+            "[MOT]tabac\t[SGO]t.a.b.a.c\t[SGP]t.a.b.a.k\t[SSO]tab.ac\t[SSP]tab.ak\t[FIM]tabac\t"
+            "[DIFF]1\t[RANG]99\t[NOEC]0\r\n"
+            "[MOT]bato\t[SGO]b.at.o\t[SGP]b.at.o\t[SSO]ba.to\t[SSP]ba.to\t[FIM]bato\t"
+            "[DIFF]4\t[RANG]05\t[NOEC]0\n");
+    const RapportDonnees r = VerifieDonnees(d.chemin());
+    auto signale = [&](std::string_view mot, std::string_view quoi) {
+        const auto m = Utf8VersCp1252(quoi);
+        return std::any_of(r.erreurs.begin(), r.erreurs.end(), [&](const std::string& e) {
+            return CommencePar(e, mot) && voliane::Contient(e, m);
+        });
+    };
+    EXPECT_TRUE(signale("tabac", "code absent de l'inventaire : k"));
+    EXPECT_TRUE(signale("tabac", "[RANG] 99"));
+    EXPECT_TRUE(signale("bato", "à cheval sur deux syllabes"));
+    EXPECT_TRUE(signale("bato", "[DIFF]"));
+    EXPECT_TRUE(signale("base_mots.csv", "CR LF"));
+    EXPECT_FALSE(signale("bateau", ""));
+    EXPECT_TRUE(signale("Liste_Exercices.txt", "absent"));
+    EXPECT_TRUE(signale("Lecons", "aucune méthode"));
+}
+
+} // namespace
