@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
     std::string lecon;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--donnees" && i + 1 < argc) dossier = argv[++i];
-        else if (a == "--lecon" && i + 1 < argc) lecon = argv[++i];
+        if (a == "--donnees" && i + 1 < argc)
+            dossier = argv[++i];
+        else if (a == "--lecon" && i + 1 < argc)
+            lecon = argv[++i];
         else {
             std::fprintf(stderr, "usage : %s [--donnees DOSSIER] [--lecon ZOZI/L_001.txt]\n",
                          argv[0]);
@@ -30,29 +32,30 @@ int main(int argc, char** argv) {
         return 0;
     }
     const RapportDonnees r = VerifieDonnees(dossier);
-    std::printf("%-20s %5s %4s %4s %4s %4s %4s %6s %4s %7s %4s  %s\n", "Leçon", "Mots", "1s",
-                "2s", "3s", "4s", "5s+", "Début", "Fin", "Sans #", "<=9", "Titre");
+    std::printf("%-20s %5s %4s %4s %4s %4s %4s %6s %4s %7s %4s  %s\n", "Leçon", "Mots", "1s", "2s",
+                "3s", "4s", "5s+", "Début", "Fin", "Sans #", "<=9", "Titre");
     const MesureLecon* plusPetite = nullptr;
     for (const auto& m : r.lecons) {
         const std::string nom = m.methode + "/" + m.fichier;
         if (m.phoneme)
-            std::printf("%-20s %5d %4d %4d %4d %4d %4d %6d %4d %7d %4d  %s\n", nom.c_str(),
-                        m.mots, m.syllabes[0], m.syllabes[1], m.syllabes[2], m.syllabes[3],
-                        m.syllabes[4], m.debut, m.fin, m.sansMuette, m.courts,
-                        Cp1252VersUtf8(m.titre).c_str());
+            std::printf("%-20s %5d %4d %4d %4d %4d %4d %6d %4d %7d %4d  %s\n", nom.c_str(), m.mots,
+                        m.syllabes[0], m.syllabes[1], m.syllabes[2], m.syllabes[3], m.syllabes[4],
+                        m.debut, m.fin, m.sansMuette, m.courts, Cp1252VersUtf8(m.titre).c_str());
         else
-            std::printf("%-20s %5d %4d %4d %4d %4d %4d %6s %4s %7d %4d  %s\n", nom.c_str(),
-                        m.mots, m.syllabes[0], m.syllabes[1], m.syllabes[2], m.syllabes[3],
-                        m.syllabes[4], "-", "-", m.sansMuette, m.courts,
-                        Cp1252VersUtf8(m.titre).c_str());
-        if (!plusPetite || m.mots < plusPetite->mots) plusPetite = &m;
+            std::printf("%-20s %5d %4d %4d %4d %4d %4d %6s %4s %7d %4d  %s\n", nom.c_str(), m.mots,
+                        m.syllabes[0], m.syllabes[1], m.syllabes[2], m.syllabes[3], m.syllabes[4],
+                        "-", "-", m.sansMuette, m.courts, Cp1252VersUtf8(m.titre).c_str());
+        if (!plusPetite || m.mots < plusPetite->mots)
+            plusPetite = &m;
     }
     std::printf("\n%d mots, %zu leçons", r.mots, r.lecons.size());
     if (plusPetite)
         std::printf(", plus petite leçon : %s/%s (%d mots)", plusPetite->methode.c_str(),
                     plusPetite->fichier.c_str(), plusPetite->mots);
     std::printf("\n");
-    for (const auto& e : r.erreurs) std::printf("ERREUR %s\n", Cp1252VersUtf8(e).c_str());
-    if (!r.erreurs.empty()) std::printf("%zu erreurs\n", r.erreurs.size());
+    for (const auto& e : r.erreurs)
+        std::printf("ERREUR %s\n", Cp1252VersUtf8(e).c_str());
+    if (!r.erreurs.empty())
+        std::printf("%zu erreurs\n", r.erreurs.size());
     return r.erreurs.empty() ? 0 : 1;
 }

@@ -24,9 +24,11 @@ namespace voliane {
 namespace {
 
 // Messages are written here in UTF-8 and stored as the program's text.
-std::string T(std::string_view utf8) { return Utf8VersCp1252(utf8); }
+std::string T(std::string_view utf8) {
+    return Utf8VersCp1252(utf8);
+}
 
-constexpr const char* kChamps[] = {"[MOT]", "[SGO]", "[SGP]", "[SSO]",  "[SSP]",
+constexpr const char* kChamps[] = {"[MOT]", "[SGO]",  "[SGP]",  "[SSO]", "[SSP]",
                                    "[FIM]", "[DIFF]", "[RANG]", "[NOEC]"};
 
 // A phoneme lesson needs this many words; the rarest sounds fewer.
@@ -46,9 +48,8 @@ struct PlaceRare {
     std::string_view son;
     Place place;
 };
-constexpr PlaceRare kPlacesRares[] = {{"N", Place::Debut}, {"8", Place::Debut},
-                                      {"8", Place::Fin},   {"j", Place::Debut},
-                                      {"9", Place::Debut}, {"E", Place::Fin}};
+constexpr PlaceRare kPlacesRares[] = {{"N", Place::Debut}, {"8", Place::Debut}, {"8", Place::Fin},
+                                      {"j", Place::Debut}, {"9", Place::Debut}, {"E", Place::Fin}};
 
 bool PlaceExemptee(std::string_view son, Place p) {
     return std::any_of(std::begin(kPlacesRares), std::end(kPlacesRares),
@@ -96,19 +97,21 @@ class Verificateur {
             }
             if ((c == '\n' && (i == 0 || s[i - 1] != '\r')) ||
                 (c == '\r' && (i + 1 >= s.size() || s[i + 1] != '\n'))) {
-                Erreur(nom, T("fin de ligne qui n'est pas CR LF à la position ") +
-                                std::to_string(i));
+                Erreur(nom,
+                       T("fin de ligne qui n'est pas CR LF à la position ") + std::to_string(i));
                 break;
             }
         }
-        if (!s.empty() && !FinitPar(s, CRLF)) Erreur(nom, T("la dernière ligne n'a pas de CR LF"));
+        if (!s.empty() && !FinitPar(s, CRLF))
+            Erreur(nom, T("la dernière ligne n'a pas de CR LF"));
         return s;
     }
 
     static std::vector<std::string> Lignes(const std::string& texte) {
         std::vector<std::string> res;
         for (auto& l : Decoupe(texte, CRLF))
-            if (!l.empty()) res.push_back(l);
+            if (!l.empty())
+                res.push_back(l);
         return res;
     }
 
@@ -119,11 +122,15 @@ class Verificateur {
             const std::string ou = "Liste_Phonemes.dat [" + p.code + "]";
             if (p.code.size() != 1 || p.code == "#" || p.code == "." || p.code == " ")
                 Erreur(ou, T("un code est un seul caractère, ni « # » ni « . »"));
-            if (!codes_.insert(p.code).second) Erreur(ou, T("code en double"));
-            if (p.libelle.empty()) Erreur(ou, T("[LIB] vide"));
-            if (!NomDeFichierSur(p.fichier)) Erreur(ou, T("[FIC] doit être un nom de fichier simple"));
+            if (!codes_.insert(p.code).second)
+                Erreur(ou, T("code en double"));
+            if (p.libelle.empty())
+                Erreur(ou, T("[LIB] vide"));
+            if (!NomDeFichierSur(p.fichier))
+                Erreur(ou, T("[FIC] doit être un nom de fichier simple"));
         }
-        if (codes_.empty()) Erreur("Liste_Phonemes.dat", T("aucun phonème"));
+        if (codes_.empty())
+            Erreur("Liste_Phonemes.dat", T("aucun phonème"));
     }
 
     // Plain ASCII lower case, digits and "_": the same name on every file system.
@@ -158,39 +165,48 @@ class Verificateur {
     void VerifieMot(const std::string& entree, std::set<std::string>& fims) {
         const FicheMot f = LitFicheMot(entree);
         const std::string& ou = f.mot;
-        if (f.mot.empty() || Contient(f.mot, " ")) Erreur(ou, T("[MOT] vide ou avec une espace"));
+        if (f.mot.empty() || Contient(f.mot, " "))
+            Erreur(ou, T("[MOT] vide ou avec une espace"));
         const auto sgo = Decoupe(f.sgo, ".");
         const auto sgp = Decoupe(f.sgp, ".");
         const auto sso = Decoupe(f.sso, ".");
         const auto ssp = Decoupe(f.ssp, ".");
-        if (Joint(sgo, "") != f.mot) Erreur(ou, T("[SGO] ne redonne pas le mot"));
-        if (Joint(sso, "") != f.mot) Erreur(ou, T("[SSO] ne redonne pas le mot"));
+        if (Joint(sgo, "") != f.mot)
+            Erreur(ou, T("[SGO] ne redonne pas le mot"));
+        if (Joint(sso, "") != f.mot)
+            Erreur(ou, T("[SSO] ne redonne pas le mot"));
         if (sgo.size() != sgp.size())
             Erreur(ou, T("[SGO] et [SGP] n'ont pas le même nombre de segments"));
         if (sso.size() != ssp.size())
             Erreur(ou, T("[SSO] et [SSP] n'ont pas le même nombre de syllabes"));
         std::string sons;
         for (const auto& p : sgp) {
-            if (p.empty()) Erreur(ou, T("segment phonétique vide"));
-            if (p == "#") continue;
-            if (Contient(p, "#")) Erreur(ou, T("« # » doit former un segment à lui seul"));
+            if (p.empty())
+                Erreur(ou, T("segment phonétique vide"));
+            if (p == "#")
+                continue;
+            if (Contient(p, "#"))
+                Erreur(ou, T("« # » doit former un segment à lui seul"));
             for (char c : p)
                 if (!codes_.count(std::string(1, c)))
                     Erreur(ou, T("code absent de l'inventaire : ") + std::string(1, c));
             sons += p;
         }
-        if (sons != Joint(ssp, "")) Erreur(ou, T("les phonèmes de [SGP] ne sont pas ceux de [SSP]"));
+        if (sons != Joint(ssp, ""))
+            Erreur(ou, T("les phonèmes de [SGP] ne sont pas ceux de [SSP]"));
         else {
             // A sounded grapheme never straddles two spoken syllables.
             std::vector<size_t> fins;
             size_t n = 0;
             for (const auto& s : ssp) {
-                if (s.empty()) Erreur(ou, T("syllabe vide dans [SSP]"));
+                if (s.empty())
+                    Erreur(ou, T("syllabe vide dans [SSP]"));
                 fins.push_back(n += s.size());
             }
             size_t pos = 0;
             for (const auto& p : sgp) {
-                if (p == "#") continue;
+                if (p == "#")
+                    continue;
                 const size_t debut = pos;
                 pos += p.size();
                 const auto fin = std::lower_bound(fins.begin(), fins.end(), debut + 1);
@@ -198,12 +214,17 @@ class Verificateur {
                     Erreur(ou, T("le segment « ") + p + T(" » est à cheval sur deux syllabes"));
             }
         }
-        if (!NomDeFichierSur(f.fim)) Erreur(ou, T("[FIM] doit être en minuscules ASCII sans point"));
-        else if (!fims.insert(f.fim).second) Erreur(ou, T("[FIM] déjà pris : ") + f.fim);
-        if (f.diff != "1" && f.diff != "2" && f.diff != "3") Erreur(ou, T("[DIFF] doit valoir 1 à 3"));
-        if (f.noec != "0" && f.noec != "1") Erreur(ou, T("[NOEC] doit valoir 0 ou 1"));
+        if (!NomDeFichierSur(f.fim))
+            Erreur(ou, T("[FIM] doit être en minuscules ASCII sans point"));
+        else if (!fims.insert(f.fim).second)
+            Erreur(ou, T("[FIM] déjà pris : ") + f.fim);
+        if (f.diff != "1" && f.diff != "2" && f.diff != "3")
+            Erreur(ou, T("[DIFF] doit valoir 1 à 3"));
+        if (f.noec != "0" && f.noec != "1")
+            Erreur(ou, T("[NOEC] doit valoir 0 ou 1"));
         const auto r = CalculeRang(f.sgo, f.sgp, f.sso, f.ssp, f.diff);
-        if (!r.ok) Erreur(ou, r.message);
+        if (!r.ok)
+            Erreur(ou, r.message);
         else if (r.rang != f.rang)
             Erreur(ou, T("[RANG] ") + f.rang + T(" au lieu de ") + r.rang);
     }
@@ -237,7 +258,8 @@ class Verificateur {
         const auto menu = LitFichierBrut(res / libelles, libelles);
         for (int n = 1; n <= 9; ++n) {
             const std::string cle = "[menuprof" + DeuxChiffres(n) + "]";
-            if (LitCle(cle, menu).empty()) Erreur(libelles, T("pas de texte pour ") + cle);
+            if (LitCle(cle, menu).empty())
+                Erreur(libelles, T("pas de texte pour ") + cle);
         }
     }
 
@@ -246,30 +268,39 @@ class Verificateur {
         std::error_code ec;
         std::vector<fs::path> dossiers;
         for (const auto& d : fs::directory_iterator(lecons, ec))
-            if (d.is_directory()) dossiers.push_back(d.path());
+            if (d.is_directory())
+                dossiers.push_back(d.path());
         std::sort(dossiers.begin(), dossiers.end());
-        if (dossiers.empty()) Erreur("Lecons", T("aucune méthode"));
-        for (const auto& d : dossiers) VerifieMethode(d);
+        if (dossiers.empty())
+            Erreur("Lecons", T("aucune méthode"));
+        for (const auto& d : dossiers)
+            VerifieMethode(d);
     }
 
     void VerifieMethode(const fs::path& dossier) {
         const std::string code = dossier.filename().string();
         const std::string desc = code + "/descriptif.txt";
         const auto texte = LitFichierBrut(dossier / "descriptif.txt", desc);
-        if (LitCle("[TITRE]", texte).empty()) Erreur(desc, T("[TITRE] vide"));
-        if (LitCle("[IMAGE]", texte).empty()) Erreur(desc, T("[IMAGE] vide"));
+        if (LitCle("[TITRE]", texte).empty())
+            Erreur(desc, T("[TITRE] vide"));
+        if (LitCle("[IMAGE]", texte).empty())
+            Erreur(desc, T("[IMAGE] vide"));
         ListeTriee liste;
         ChargeLecons(liste, dossier);
-        if (liste.Taille() == 0) Erreur(code, T("aucune leçon"));
+        if (liste.Taille() == 0)
+            Erreur(code, T("aucune leçon"));
         std::set<std::string> titres;
         for (const auto& entree : liste) {
             const std::string fichier = FichierDeEntreeLecon(entree);
             const std::string ou = code + "/" + fichier;
             LitFichierBrut(dossier / fichier, ou);
             const Lecon l = LitLecon(dossier / fichier);
-            if (!titres.insert(l.titre).second) Erreur(ou, T("titre en double"));
-            if (l.commentaire.empty()) Erreur(ou, T("[COMMENTAIRE] vide"));
-            if (l.exercices.empty()) Erreur(ou, T("[EXERCICES] vide"));
+            if (!titres.insert(l.titre).second)
+                Erreur(ou, T("titre en double"));
+            if (l.commentaire.empty())
+                Erreur(ou, T("[COMMENTAIRE] vide"));
+            if (l.exercices.empty())
+                Erreur(ou, T("[EXERCICES] vide"));
             for (char c : l.exercices)
                 if (lettres_.find(c) == std::string::npos)
                     Erreur(ou, T("exercice inconnu : ") + std::string(1, c));
@@ -298,32 +329,38 @@ class Verificateur {
             ++m.syllabes[static_cast<size_t>(std::clamp(syl, 1, 5) - 1)];
             std::vector<std::string> sons;
             for (auto& s : Decoupe(f.sgp, "."))
-                if (s != "#") sons.push_back(s);
-            if (!sons.empty() && sons.front() == m.son) ++m.debut;
-            if (!sons.empty() && sons.back() == "*") sons.pop_back();
-            if (!sons.empty() && sons.back() == m.son) ++m.fin;
-            if (!Contient(f.sgp, "#")) ++m.sansMuette;
-            if (f.mot.size() <= 9) ++m.courts;
+                if (s != "#")
+                    sons.push_back(s);
+            if (!sons.empty() && sons.front() == m.son)
+                ++m.debut;
+            if (!sons.empty() && sons.back() == "*")
+                sons.pop_back();
+            if (!sons.empty() && sons.back() == m.son)
+                ++m.fin;
+            if (!Contient(f.sgp, "#"))
+                ++m.sansMuette;
+            if (f.mot.size() <= 9)
+                ++m.courts;
         }
         if (m.phoneme) {
-            if (!codes_.count(m.son)) Erreur(ou, T("phonème absent de l'inventaire : ") + m.son);
-            if (d.position.size() != 3 ||
-                d.position.find_first_not_of("01") != std::string::npos)
+            if (!codes_.count(m.son))
+                Erreur(ou, T("phonème absent de l'inventaire : ") + m.son);
+            if (d.position.size() != 3 || d.position.find_first_not_of("01") != std::string::npos)
                 Erreur(ou, T("[POSITION] doit avoir trois chiffres 0 ou 1"));
             const bool rare = kSonsRares.find(m.son) != std::string_view::npos;
             const int minimum = rare ? kMotsLeconSonRare : kMotsLecon;
             if (m.mots < minimum)
-                Erreur(ou, std::to_string(m.mots) + T(" mots, il en faut ") +
-                               std::to_string(minimum));
+                Erreur(ou,
+                       std::to_string(m.mots) + T(" mots, il en faut ") + std::to_string(minimum));
             if (m.debut < kMotsParPlace && !PlaceExemptee(m.son, Place::Debut))
                 Erreur(ou, T("trop peu de mots qui commencent par le son : ") +
                                std::to_string(m.debut));
             if (m.fin < kMotsParPlace && !PlaceExemptee(m.son, Place::Fin))
-                Erreur(ou, T("trop peu de mots qui finissent par le son : ") +
-                               std::to_string(m.fin));
+                Erreur(ou,
+                       T("trop peu de mots qui finissent par le son : ") + std::to_string(m.fin));
             if (m.sansMuette < kMotsSansMuette)
-                Erreur(ou, T("trop peu de mots sans lettre muette : ") +
-                               std::to_string(m.sansMuette));
+                Erreur(ou,
+                       T("trop peu de mots sans lettre muette : ") + std::to_string(m.sansMuette));
             if (3 * m.courts < 2 * m.mots)
                 Erreur(ou, T("trop de mots de plus de 9 lettres"));
         } else if (m.mots < kMotsLeconEcrite) {
@@ -343,14 +380,17 @@ class Verificateur {
 
 } // namespace
 
-RapportDonnees VerifieDonnees(const fs::path& dossier) { return Verificateur(dossier).Verifie(); }
+RapportDonnees VerifieDonnees(const fs::path& dossier) {
+    return Verificateur(dossier).Verifie();
+}
 
 std::vector<std::string> MotsDeLecon(const fs::path& dossier, const std::string& lecon) {
     Verificateur v(dossier);
     ListeTriee liste;
     ConstruitListeLecon(liste, LitLecon(dossier / "Lecons" / lecon), v.Base());
     std::vector<std::string> mots;
-    for (const auto& e : liste) mots.push_back(MotDeEntree(e));
+    for (const auto& e : liste)
+        mots.push_back(MotDeEntree(e));
     return mots;
 }
 

@@ -19,9 +19,9 @@ struct MesureLecon {
     int mots = 0;
     std::array<int, 5> syllabes{}; // words of 1, 2, 3, 4 and 5 or more spoken syllables
     int debut = 0;                 // words whose first sound is the lesson's
-    int fin = 0;       // words whose last sound is the lesson's (a final "*" aside)
-    int sansMuette = 0; // words without a silent grapheme
-    int courts = 0;     // words of at most 9 letters
+    int fin = 0;                   // words whose last sound is the lesson's (a final "*" aside)
+    int sansMuette = 0;            // words without a silent grapheme
+    int courts = 0;                // words of at most 9 letters
 };
 
 struct RapportDonnees {

@@ -1,6 +1,6 @@
 #include "app/texte.h"
-#include "teacher/verification_donnees.h"
 #include "support/fixtures.h"
+#include "teacher/verification_donnees.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ bool ContientMot(const std::vector<std::string>& mots, std::string_view utf8) {
 
 TEST(DonneesInstallees, PassentLeVerificateur) {
     const RapportDonnees r = VerifieDonnees(kDonnees);
-    for (const auto& e : r.erreurs) ADD_FAILURE() << Cp1252VersUtf8(e);
+    for (const auto& e : r.erreurs)
+        ADD_FAILURE() << Cp1252VersUtf8(e);
     EXPECT_GE(r.mots, 1000);
     EXPECT_GE(r.lecons.size(), 36u);
 }
@@ -40,7 +41,7 @@ TEST(DonneesInstallees, LeconDeGraphieEtLeconDeChaine) {
     const auto oi = MotsDeLecon(kDonnees, "ZOZI/L_022.txt");
     EXPECT_TRUE(ContientMot(oi, "roi"));
     EXPECT_TRUE(ContientMot(oi, "étoile"));
-    EXPECT_FALSE(ContientMot(oi, "oignon")); // oi read [o] there, but the spelling still matches
+    EXPECT_FALSE(ContientMot(oi, "oignon")); // oi is read [o] there: the lesson asks for oi said with [w]
     // ll read [l]: the string ll without ill keeps balle and leaves out fille.
     const auto ll = MotsDeLecon(kDonnees, "ZOZI/L_042.txt");
     EXPECT_TRUE(ContientMot(ll, "balle"));

@@ -84,11 +84,11 @@ LECONS = [
 
 GRAPHIES = [
  ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.",
-  ["[GRAPHIE]oi", "[GRAPHIE]oî"], "hijklmopqrstuvwx", ""),
+  ["[GRAPHIE]oi/w", "[GRAPHIE]oî/w"], "hijklmopqrstuvwx", ""),
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
   ["[GRAPHIE]ph/f"], "hijklmopqrstuvwx", ""),
  ("Les lettres oin", "o, i et n ensemble se lisent [oin] (point, coin, pingouin).",
-  ["[GRAPHIE]oin", "[GRAPHIE]ouin"], "hijklmopqrstuvwx", ""),
+  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "hijklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur), parfois [gz] (examen) ; à la fin des mots, il est souvent muet (noix, deux).",
   ["[GRAPHIE]x"], "hijklmopqrstuvwx", ""),
  ("La lettre h", "La lettre h ne se prononce pas (hibou, hérisson), sauf dans ch et ph.",
@@ -210,7 +210,11 @@ def main():
         p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
-            exos = "ab" + ("c" if fin >= 6 else "") + ("d" if deb >= 6 else "") + "efghlnvwx"
+            exos = "ab" + ("c" if fin >= 6 else "") + ("d" if deb >= 6 else "") + "efghln"
+            # Completing a word needs a choice of spellings.
+            exos += ("r" if "." in script[1] else "") + "vwx"
+        elif len(script) < 2:
+            exos = exos.replace("r", "")
         print("%02d %-45s %4d syl=%s deb=%d fin=%d sans#=%d <=9=%d" % (n, titre[:45], len(sel), syl, deb, fin, sm, courts))
         lignes = ["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
                   "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos]
