@@ -1,0 +1,100 @@
+#include "lexicon/base_mots.h"
+
+#include <gtest/gtest.h>
+
+#include "app/dossiers.h"
+#include "app/script.h"
+#include "app/texte.h"
+#include "lexicon/mots_fixture.h"
+#include "support/fixtures.h"
+
+using namespace voliane;
+
+namespace {
+
+std::vector<std::string> entrees(const ListeTriee& l) {
+    return l.Entrees();
+}
+
+} // namespace
+
+TEST(BaseMots, ChargeLesLignesSansLeurEtiquette) {
+    test::DossierTemp d;
+    d.ecrit("Bases/base_mots.csv", "[MOT]bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o\r\n"
+                                   "\r\n"
+                                   "[MOT]Ami\t[SGO]a.m.i\n"           // LF alone
+                                   "[XXX]zoo\t[SGO]z.oo\r\n"          // any first 5 lost
+                                   "[MOT]\r\n"                        // no word left
+                                   "[MOT]   \r\n"                     // only spaces
+                                   "[MOT]ami\t[SGO]a.m.i\t[RANG]02"); // no final line end
+    DefinitDossiers(DossiersParDefaut(d.chemin()));
+    LaBase().Ajoute("reste d'un chargement precedent");
+    ChargeBase();
+    EXPECT_EQ(entrees(LaBase()),
+              (std::vector<std::string>{"Ami\t[SGO]a.m.i", "ami\t[SGO]a.m.i\t[RANG]02",
+                                        "bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o", "zoo\t[SGO]z.oo"}));
+}
+
+TEST(BaseMots, FichierAbsentDonneUneBaseVide) {
+    test::DossierTemp d;
+    DefinitDossiers(DossiersParDefaut(d.chemin()));
+    LaBase().Ajoute("x\t[SGO]x");
+    ChargeBase();
+    EXPECT_TRUE(LaBase().EstVide());
+}
+
+TEST(BaseMots, LeNomDuFichierIgnoreLaCasse) {
+    test::DossierTemp d;
+    d.ecrit("bases/BASE_MOTS.CSV", "[MOT]lune\t[SGO]l.u.n.e\r\n");
+    ListeTriee l;
+    ChargeBase(l, d / "Bases/base_mots.csv");
+    ASSERT_EQ(l.Taille(), 1);
+    EXPECT_EQ(l[0], "lune\t[SGO]l.u.n.e");
+}
+
+TEST(BaseMots, LitChampCommeLeTexteBalise) {
+    const std::string e = test::EntreeBase("bateau", "b.a.t.eau", "b.a.t.o", "ba.teau", "ba.to") +
+                          "\t[LIB]  deux espaces  ";
+    struct Cas {
+        const char* cle;
+        const char* attendu;
+    };
+    const Cas cas[] = {{"[MOT]", "bateau"},       {"[SGO]", "b.a.t.eau"}, {"[SGP]", "b.a.t.o"},
+                       {"[SSO]", "ba.teau"},      {"[SSP]", "ba.to"},     {"[FIM]", "bateau"},
+                       {"[DIFF]", "1"},           {"[RANG]", "05"},       {"[NOEC]", "0"},
+                       {"[LIB]", "deux espaces"}, {"[ABS]", ""}};
+    const std::string balise = "[MOT]" + Remplace(e, "\t", CRLF);
+    for (const Cas& c : cas) {
+        EXPECT_EQ(LitChamp(e, c.cle), c.attendu) << c.cle;
+        EXPECT_EQ(LitChamp(e, c.cle), LitCle(c.cle, balise)) << c.cle;
+    }
+    const FicheMot f = LitFicheMot(e);
+    EXPECT_EQ(f.mot, "bateau");
+    EXPECT_EQ(f.ssp, "ba.to");
+    EXPECT_EQ(f.rang, "05");
+    EXPECT_EQ(LitFicheMot("seul").sgo, "");
+}
+
+TEST(BaseMots, RechercheDuMotSuiviDUneTabulation) {
+    ListeTriee base;
+    base.AjouteTous({"bateau\t[SGO]b.a.t.eau", "bat\t[SGO]b.a.t", "Bal\t[RANG]01", "bal\t[RANG]02",
+                     "\xE9t\xE9\t[SGO]\xE9.t.\xE9"});
+    EXPECT_EQ(EntreeMot(base, "bat"), "bat\t[SGO]b.a.t");
+    EXPECT_EQ(EntreeMot(base, "BATEAU"), "bateau\t[SGO]b.a.t.eau");
+    // Words differing only by capitals are both kept; the first in list order is found.
+    EXPECT_EQ(EntreeMot(base, "bal"), base[IndexMot(base, "BAL")]);
+    EXPECT_EQ(IndexMot(base, "bal"), 0);
+    EXPECT_EQ(EntreeMot(base, "\xC9T\xC9"), "\xE9t\xE9\t[SGO]\xE9.t.\xE9");
+    EXPECT_EQ(IndexMot(base, "ba"), -1);
+    EXPECT_EQ(IndexMot(base, "bateaux"), -1);
+    EXPECT_EQ(EntreeMot(base, "absent"), "");
+    EXPECT_EQ(IndexMot(base, ""), -1);
+}
+
+TEST(BaseMots, ImageEtSonDuMot) {
+    test::DossierTemp d;
+    DefinitDossiers(DossiersParDefaut(d.chemin()));
+    const std::string e = test::EntreeBase("bateau", "b.a.t.eau", "b.a.t.o", "ba.teau", "ba.to");
+    EXPECT_EQ(FichierImageMot(e), d / "Bases" / "bateau.jpg");
+    EXPECT_EQ(FichierSonMot(e), d / "Bases" / "bateau.mp3");
+}
