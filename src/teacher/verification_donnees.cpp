@@ -305,6 +305,12 @@ class Verificateur {
                 if (lettres_.find(c) == std::string::npos)
                     Erreur(ou, T("exercice inconnu : ") + std::string(1, c));
             MesureLecon m = Mesure(l, code, fichier, ou);
+            // The listening slots need the lesson's sound: never advise them without one.
+            if (!m.phoneme)
+                for (char c : l.exercices)
+                    if (ExerciceAvecPhoneme(static_cast<int>(lettres_.find(c))))
+                        Erreur(ou, T("exercice sur le son conseillé sans phonème : ") +
+                                       std::string(1, c));
             rapport_.lecons.push_back(std::move(m));
         }
     }
