@@ -1,0 +1,61 @@
+#include "pupils/parametres.h"
+
+#include "app/dossiers.h"
+#include "app/fichiers.h"
+#include "app/script.h"
+#include "app/texte.h"
+#include "pupils/eleves.h"
+
+namespace voliane {
+
+std::filesystem::path FichierParametres() {
+    return LesDossiers().bilans / "param.txt";
+}
+
+std::string TexteParametresParDefaut() {
+    return "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n[ELV_AUTO_INSCRIPTION]1\r\n[ELV_CREER_GROUPE]1\r\n"
+           "[MOP]\r\n";
+}
+
+bool CreeParametresParDefaut() {
+    if (FichierExiste(FichierParametres()))
+        return true;
+    return CreeChemin(LesDossiers().bilans) &&
+           EcritFichierAtomique(FichierParametres(), TexteParametresParDefaut());
+}
+
+ParametresGeneraux LitParametres() {
+    const std::string t = ChargeTexte(FichierParametres());
+    ParametresGeneraux p;
+    const std::string astuce = LitCle("[ASTUCE]", t);
+    p.astuce = astuce.empty() || ValeurEntiere(astuce) == 1;
+    p.pleinEcran = ValeurEntiere(LitCle("[PLEIN_ECRAN]", t)) == 1;
+    p.autoInscription = ValeurEntiere(LitCle("[ELV_AUTO_INSCRIPTION]", t)) != 0;
+    p.creerGroupe = ValeurEntiere(LitCle("[ELV_CREER_GROUPE]", t)) == 1;
+    p.motPasseCrypte = LitCle("[MOP]", t);
+    return p;
+}
+
+bool EcritParametre(std::string_view cle, std::string_view valeur) {
+    const std::string v = ValeurSure(valeur);
+    return CreeChemin(LesDossiers().bilans) &&
+           ModifieFichierTexte(FichierParametres(), [&](std::string& t) {
+               t = t.empty() ? std::string(cle) + v + "\r\n" : EcritCle(cle, t, v);
+               return true;
+           });
+}
+
+std::string RendSeparateur() {
+    const std::string v = LitCleFichier("[SEPARATEUR]", FichierParametres());
+    if (v.empty() || v == "0")
+        return "\t";
+    if (v == "1")
+        return ",";
+    if (v == "2")
+        return ";";
+    if (v == "3")
+        return "|";
+    return v;
+}
+
+} // namespace voliane

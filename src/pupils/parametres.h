@@ -1,0 +1,35 @@
+#pragma once
+// The general settings file "param.txt" of the results folder, shared by every computer
+// of an installation.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace voliane {
+
+std::filesystem::path FichierParametres();
+// The five lines written when the file is missing.
+std::string TexteParametresParDefaut();
+// Writes the default file when it is missing; false when it could not be written.
+bool CreeParametresParDefaut();
+
+struct ParametresGeneraux {
+    bool astuce = true;          // [ASTUCE] empty or 1
+    bool pleinEcran = false;     // [PLEIN_ECRAN] 1
+    bool autoInscription = true; // [ELV_AUTO_INSCRIPTION] other than 0
+    bool creerGroupe = true;     // [ELV_CREER_GROUPE] 1
+    std::string motPasseCrypte;  // [MOP], the teacher password scrambled
+};
+// A missing file reads every key as empty.
+ParametresGeneraux LitParametres();
+
+// Replaces the key's value in place or appends it; the value loses what would break the
+// record (see ValeurSure).
+bool EcritParametre(std::string_view cle, std::string_view valeur);
+
+// The spreadsheet field separator: [SEPARATEUR] "0" or empty gives a tab, "1" ",",
+// "2" ";", "3" "|", any other value is used as it stands.
+std::string RendSeparateur();
+
+} // namespace voliane

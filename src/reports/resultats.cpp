@@ -1,0 +1,189 @@
+#include "reports/resultats.h"
+
+#include <ctime>
+
+#include "app/dossiers.h"
+#include "app/fichiers.h"
+#include "app/hasard.h"
+#include "app/script.h"
+#include "app/texte.h"
+#include "app/verrou.h"
+
+namespace voliane {
+
+namespace {
+
+std::string sansSauts(std::string_view v) {
+    std::string r;
+    r.reserve(v.size());
+    for (char c : v)
+        if (c != '\r' && c != '\n' && c != '\t')
+            r += c;
+    return r;
+}
+
+// A value read from a file that names a file: no way out of its folder.
+bool nomSimple(std::string_view v) {
+    return !v.empty() && !Contient(v, "/") && !Contient(v, "\\") && !Contient(v, "..");
+}
+
+} // namespace
+
+std::string ChaineResultat(int niveau, int items, int justes, int fausses) {
+    if (justes + fausses == 0)
+        return {};
+    return "[N]" + std::to_string(niveau) + "|[M]" + std::to_string(items) + "|[J]" +
+           std::to_string(justes) + "|[F]" + std::to_string(fausses);
+}
+
+std::string DateResultat(Horodatage moment) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(moment);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char tampon[16];
+    std::strftime(tampon, sizeof tampon, "%Y%m%d", &local);
+    return tampon;
+}
+
+std::string LigneResultat(std::string_view date, std::string_view lecon, std::string_view exercice,
+                          std::string_view resultat, long secondes) {
+    return "[DT]" + ValeurSure(date) + "|[ID]" + ValeurSure(lecon) + "|[EX]" +
+           ValeurSure(exercice) + "|" + sansSauts(resultat) + "|[TP]" + std::to_string(secondes) +
+           "\r\n";
+}
+
+bool AjouteResultat(const std::filesystem::path& fichierEleve, std::string_view lecon,
+                    std::string_view exercice, std::string_view resultat, Horodatage debut,
+                    Horodatage fin) {
+    if (resultat.empty())
+        return true;
+    if (fichierEleve.empty())
+        return false;
+    long secondes =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(fin - debut).count());
+    // A clock set back while the screen was open.
+    if (secondes < 0)
+        secondes = 0;
+    const std::string ligne = LigneResultat(DateResultat(fin), lecon, exercice, resultat, secondes);
+    VerrouFichier verrou(fichierEleve, true);
+    if (!verrou.Tenu())
+        return false;
+    return AjouteAuFichier(fichierEleve, ligne);
+}
+
+long Resultat::Niveau() const {
+    return ValeurEntiere(niveau);
+}
+long Resultat::Items() const {
+    return ValeurEntiere(items);
+}
+long Resultat::Justes() const {
+    return ValeurEntiere(justes);
+}
+long Resultat::Fausses() const {
+    return ValeurEntiere(fausses);
+}
+long Resultat::Secondes() const {
+    return ValeurEntiere(secondes);
+}
+
+bool EstLigneResultat(std::string_view ligne) {
+    return CommencePar(ligne, "[DT]");
+}
+
+Resultat LitResultat(std::string_view ligne) {
+    const std::string t = Remplace(ligne, "|", CRLF);
+    Resultat r;
+    r.date = LitCle("[DT]", t);
+    r.lecon = LitCle("[ID]", t);
+    r.exercice = LitCle("[EX]", t);
+    r.niveau = LitCle("[N]", t);
+    r.items = LitCle("[M]", t);
+    r.justes = LitCle("[J]", t);
+    r.fausses = LitCle("[F]", t);
+    r.secondes = LitCle("[TP]", t);
+    return r;
+}
+
+std::vector<std::string> LignesFichier(const std::filesystem::path& fichier) {
+    std::vector<std::string> lignes;
+    for (auto& l : Decoupe(ChargeTexte(fichier), CRLF))
+        if (!l.empty())
+            lignes.push_back(std::move(l));
+    return lignes;
+}
+
+std::vector<Resultat> ChargeResultats(const std::filesystem::path& fichierEleve) {
+    std::vector<Resultat> r;
+    for (const auto& l : LignesFichier(fichierEleve))
+        if (EstLigneResultat(l))
+            r.push_back(LitResultat(l));
+    return r;
+}
+
+long ScoreExercice(std::string_view items, std::string_view justes, std::string_view fausses) {
+    const double m = ValeurNombre(items);
+    if (m <= 0)
+        return 100;
+    return ArrondiPair((ValeurNombre(justes) - ValeurNombre(fausses) / 2) / m * 100);
+}
+
+long ScoreExercice(const Resultat& r) {
+    return ScoreExercice(r.items, r.justes, r.fausses);
+}
+
+Bande BandeScore(long score) {
+    if (score <= 33)
+        return Bande::AReprendre;
+    if (score <= 66)
+        return Bande::Moyen;
+    return Bande::Reussi;
+}
+
+std::string RendTitreMethode(std::string_view code) {
+    if (!nomSimple(code))
+        return {};
+    return LitCleFichier("[TITRE]", LesDossiers().lecons / CheminDe(code) / "descriptif.txt");
+}
+
+std::string RendTitreLecon(std::string_view id) {
+    if (id.size() <= 4 || !nomSimple(id))
+        return {};
+    return LitCleFichier("[TITRE]", LesDossiers().lecons / CheminDe(id.substr(0, 4)) /
+                                        CheminDe(std::string(id.substr(4)) + ".txt"));
+}
+
+std::string RendLibelleExercice(std::string_view lettre) {
+    if (lettre.empty())
+        return {};
+    std::string nom;
+    for (const auto& l : LignesFichier(LesDossiers().ressources / "Liste_Exercices.txt"))
+        if (l[0] == lettre[0])
+            nom = l.size() > 4 ? l.substr(4) : std::string();
+    return nom;
+}
+
+int JoursDansMois(int mois, int annee) {
+    switch (mois) {
+    case 2:
+        return (annee % 400 == 0 || (annee % 4 == 0 && annee % 100 != 0)) ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    default:
+        return 31;
+    }
+}
+
+std::string AligneADroite(std::string_view texte, int largeur) {
+    if (largeur < 0)
+        largeur = 0;
+    const size_t l = static_cast<size_t>(largeur);
+    if (texte.size() > l)
+        return std::string(l, '#');
+    return std::string(l - texte.size(), ' ') + std::string(texte);
+}
+
+} // namespace voliane
