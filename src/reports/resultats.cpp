@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/hasard.h"
 #include "app/script.h"
@@ -22,19 +21,7 @@ std::string sansSauts(std::string_view v) {
     return r;
 }
 
-// A value read from a file that names a file: no way out of its folder.
-bool nomSimple(std::string_view v) {
-    return !v.empty() && !Contient(v, "/") && !Contient(v, "\\") && !Contient(v, "..");
-}
-
 } // namespace
-
-std::string ChaineResultat(int niveau, int items, int justes, int fausses) {
-    if (justes + fausses == 0)
-        return {};
-    return "[N]" + std::to_string(niveau) + "|[M]" + std::to_string(items) + "|[J]" +
-           std::to_string(justes) + "|[F]" + std::to_string(fausses);
-}
 
 std::string DateResultat(Horodatage moment) {
     const std::time_t t = std::chrono::system_clock::to_time_t(moment);
@@ -138,29 +125,6 @@ Bande BandeScore(long score) {
     if (score <= 66)
         return Bande::Moyen;
     return Bande::Reussi;
-}
-
-std::string RendTitreMethode(std::string_view code) {
-    if (!nomSimple(code))
-        return {};
-    return LitCleFichier("[TITRE]", LesDossiers().lecons / CheminDe(code) / "descriptif.txt");
-}
-
-std::string RendTitreLecon(std::string_view id) {
-    if (id.size() <= 4 || !nomSimple(id))
-        return {};
-    return LitCleFichier("[TITRE]", LesDossiers().lecons / CheminDe(id.substr(0, 4)) /
-                                        CheminDe(std::string(id.substr(4)) + ".txt"));
-}
-
-std::string RendLibelleExercice(std::string_view lettre) {
-    if (lettre.empty())
-        return {};
-    std::string nom;
-    for (const auto& l : LignesFichier(LesDossiers().ressources / "Liste_Exercices.txt"))
-        if (l[0] == lettre[0])
-            nom = l.size() > 4 ? l.substr(4) : std::string();
-    return nom;
 }
 
 int JoursDansMois(int mois, int annee) {

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+// The titles and exercise names the reports print: RendTitreMethode, RendTitreLecon,
+// RendLibelleExercice.
+#include "pedagogy/catalogue.h"
+#include "pedagogy/methodes.h"
+
 namespace voliane {
 
 using Horodatage = std::chrono::system_clock::time_point;
-
-// The result string an exercise screen leaves: "[N]2|[M]15|[J]14|[F]3"; "" when nothing
-// was answered (justes + fausses = 0), so that nothing is logged.
-std::string ChaineResultat(int niveau, int items, int justes, int fausses);
 
 // The local date as "yyyymmdd".
 std::string DateResultat(Horodatage moment);
@@ -58,13 +59,6 @@ long ScoreExercice(const Resultat& r);
 enum class Bande { AReprendre, Moyen, Reussi };
 // 0-33, 34-66, 67-100.
 Bande BandeScore(long score);
-
-// The [TITRE] of a method's "descriptif.txt"; "" when the file is gone.
-std::string RendTitreMethode(std::string_view codeMethode);
-// The [TITRE] of the lesson file named by a lesson identifier.
-std::string RendTitreLecon(std::string_view identifiantLecon);
-// The exercise name of the last line of the exercise list that starts with the letter.
-std::string RendLibelleExercice(std::string_view lettre);
 
 int JoursDansMois(int mois, int annee);
 // Spaces before the text up to width characters; "#" × width when it is longer.

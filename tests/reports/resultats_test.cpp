@@ -35,12 +35,6 @@ Horodatage local(int annee, int mois, int jour, int h, int m, int s) {
 
 } // namespace
 
-TEST(Resultats, ChaineDuResultat) {
-    EXPECT_EQ(ChaineResultat(2, 15, 14, 3), "[N]2|[M]15|[J]14|[F]3");
-    EXPECT_EQ(ChaineResultat(1, 10, 0, 0), "");
-    EXPECT_EQ(ChaineResultat(3, 4, 0, 6), "[N]3|[M]4|[J]0|[F]6");
-}
-
 TEST(Resultats, AjoutSansRecrireLesLignes) {
     Programme p;
     const std::string entete = "[_NOM]Lucie\r\n[_MOP]\r\n";
