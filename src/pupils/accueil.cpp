@@ -10,6 +10,8 @@
 #include "app/script.h"
 #include "app/son.h"
 #include "app/texte.h"
+#include "lexicon/selection.h"
+#include "pedagogy/methodes.h"
 #include "pupils/accueil_appuis.h"
 
 namespace voliane {
@@ -62,11 +64,15 @@ void Accueil::AfficheGroupe() {
     }
     const std::string texte = ChargeTexte(fichier);
     methode_ = LitCle("[METHODE]", texte);
-    const appuis::Methode m = appuis::ChargeMethode(methode_);
+    const voliane::Methode m = LitMethode(methode_);
     titreMethode_ = m.titre;
     commentaireMethode_ = m.commentaire;
-    imageMethode_ = m.image;
-    appuis::ChargeLecons(lecons_, methode_);
+    imageMethode_ = voliane::ImageMethode(m);
+    const std::filesystem::path dossier = DossierMethode(methode_);
+    if (dossier.empty())
+        lecons_.Vide();
+    else
+        ChargeLecons(lecons_, dossier);
     lecon_ = -1;
     SelectionneLecon(lecons_.EstVide() ? -1 : 0);
     motsPasseRequis_ = ValeurEntiere(LitCle("[MOT_PASSE_ELEVE]", texte)) != 0;
@@ -83,11 +89,11 @@ void Accueil::SelectionneLecon(int index) {
     lecon_ = index;
     commentaireLecon_.clear();
     donnees_ = {};
+    LaListeMotsLecon().Vide();
     if (index < 0 || index >= lecons_.Taille())
         return;
-    const appuis::Lecon l = appuis::ChargeLecon(methode_, appuis::FichierDeLecon(lecons_[index]));
-    commentaireLecon_ = Remplace(l.commentaire, "|", CRLF);
-    donnees_ = l.donnees;
+    donnees_ = ChargeLecon(methode_, FichierDeEntreeLecon(lecons_[index]));
+    commentaireLecon_ = Remplace(donnees_.lecon.commentaire, "|", CRLF);
 }
 
 void Accueil::ChoisitLecon(int index) {
@@ -109,7 +115,7 @@ void Accueil::CliqueNom(int place) {
         const std::string id = appuis::DerniereLecon(fichierEleve_);
         if (!id.empty()) {
             for (int i = 0; i < lecons_.Taille(); ++i) {
-                if (EgalSansCasse(methode_ + appuis::FichierDeLecon(lecons_[i]), id + ".TXT")) {
+                if (EgalSansCasse(methode_ + FichierDeEntreeLecon(lecons_[i]), id + ".TXT")) {
                     SelectionneLecon(i);
                     break;
                 }
@@ -296,7 +302,7 @@ std::string Accueil::Identifiant() const {
 std::string Accueil::IdentifiantLecon() const {
     if (lecon_ < 0 || lecon_ >= lecons_.Taille())
         return {};
-    return methode_ + appuis::FichierDeLecon(lecons_[lecon_]).substr(0, 5);
+    return donnees_.identifiant;
 }
 
 std::string Accueil::BlocExercices() const {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/liste_triee.h"
+#include "pedagogy/lecon.h"
 
 namespace voliane {
 
@@ -26,14 +27,6 @@ struct Connexion {
     bool professeur = false;
     std::string legende;
     int numero = -1; // group × 100 + slot of the connected pupil; −1: none
-};
-
-// What the selected lesson hands to the exercise board.
-struct DonneesLecon {
-    std::string phoneme;
-    std::string graphemes;
-    std::string graphies;
-    std::string chaines;
 };
 
 class Accueil {

@@ -94,48 +94,4 @@ std::string DerniereLecon(const fs::path& fichier) {
     return LitCle("[ID]", Remplace(derniere, "|", "\r\n"));
 }
 
-Methode ChargeMethode(const std::string& code) {
-    Methode m;
-    const fs::path dossier = LesDossiers().lecons / code;
-    const fs::path d = dossier / "descriptif.txt";
-    if (code.empty() || !FichierExiste(d))
-        return m;
-    const std::string t = ChargeTexte(d);
-    m.titre = LitCle("[TITRE]", t);
-    m.commentaire = LitCle("[COMMENTAIRE]", t);
-    const std::string image = LitCle("[IMAGE]", t);
-    if (!image.empty() && FichierExiste(dossier / CheminDe(image)))
-        m.image = ResoutChemin(dossier / CheminDe(image));
-    return m;
-}
-
-void ChargeLecons(ListeTriee& liste, const std::string& code) {
-    liste.Vide();
-    if (code.empty())
-        return;
-    const fs::path dossier = ResoutChemin(LesDossiers().lecons / code);
-    for (const std::string& nom : ListeFichiers(dossier, "L_???.txt")) {
-        const std::string titre = LitCleFichier("[TITRE]", dossier / CheminDe(nom));
-        if (titre.empty())
-            continue;
-        std::string e = titre.substr(0, 99);
-        e.resize(99, ' ');
-        liste.Ajoute(e + nom);
-    }
-}
-
-std::string FichierDeLecon(const std::string& entree) {
-    return entree.size() > 99 ? entree.substr(99) : std::string();
-}
-
-Lecon ChargeLecon(const std::string& code, const std::string& fichier) {
-    Lecon l;
-    const std::string t = ChargeTexte(LesDossiers().lecons / code / CheminDe(fichier));
-    l.commentaire = LitCle("[COMMENTAIRE]", t);
-    const std::string script = Remplace(LitCle("[SCRIPT]", t), "|", "\r\n");
-    l.donnees.phoneme = LitCle("[PHONEME]", script);
-    l.donnees.graphemes = LitCle("[GRAPHEMES]", script);
-    return l;
-}
-
 } // namespace voliane::appuis

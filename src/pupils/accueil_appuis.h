@@ -1,12 +1,11 @@
 #pragma once
-// What the main window's rules need from the group, settings, method and lesson stores,
-// gathered in one place so the rules read as the screen does.
+// What the main window's rules need from the group and settings stores, gathered in one
+// place.
 
 #include <array>
 #include <filesystem>
 #include <string>
 
-#include "app/liste_triee.h"
 #include "pupils/accueil.h"
 
 namespace voliane::appuis {
@@ -31,22 +30,5 @@ void EcritEleve(const std::filesystem::path& fichier, const std::string& nom,
                 const std::string& motPasse);
 void SupprimeEleve(const std::filesystem::path& fichier);
 std::string DerniereLecon(const std::filesystem::path& fichier);
-
-struct Methode {
-    std::string titre;
-    std::string commentaire;
-    std::filesystem::path image; // empty when missing
-};
-Methode ChargeMethode(const std::string& code);
-void ChargeLecons(ListeTriee& liste, const std::string& code);
-// The file name of a lesson list entry.
-std::string FichierDeLecon(const std::string& entree);
-
-struct Lecon {
-    std::string commentaire;
-    DonneesLecon donnees;
-};
-// Reads the lesson file, builds the lesson's word list and gives its data.
-Lecon ChargeLecon(const std::string& code, const std::string& fichier);
 
 } // namespace voliane::appuis

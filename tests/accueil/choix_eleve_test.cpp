@@ -18,6 +18,8 @@
 #include "app/script.h"
 #include "app/texte.h"
 #include "app/ui/texte_qt.h"
+#include "lexicon/base_mots.h"
+#include "lexicon/selection.h"
 #include "pupils/ui/choix_eleve.h"
 #include "support/fixtures.h"
 
@@ -32,6 +34,7 @@ class ChoixEleveTest : public ::testing::Test {
 
     // Opens the window as the program's load does after the start-up sequence.
     void Ouvre() {
+        ChargeBase();
         fenetre = std::make_unique<Choix_Eleve>();
         Accueil::Ecrans& e = fenetre->Regles().LesEcrans();
         e.motPasse = [this] {
@@ -389,6 +392,7 @@ TEST_F(ChoixEleveTest, TravaillerHandsTheBoardItsBlockByteForByte) {
                             "\r\n[GRAPHIES]" + d.graphies + "\r\n[CHAINE]" + d.chaines +
                             "\r\n[LECON]ZOZIL_001");
     EXPECT_EQ(d.graphemes, "a.\xE0.\xE2");
+    EXPECT_GT(LaListeMotsLecon().Taille(), 0) << "the lesson's words are selected";
 
     // Another pupil and lesson.
     programme.ecrit(fichierEleve(0, 7), "[_NOM]Jos\xE9\r\n[_MOP]\r\n");

@@ -23,6 +23,7 @@
 #include "app/messages.h"
 #include "app/ui/demarrage_ui.h"
 #include "app/ui/texte_qt.h"
+#include "lexicon/base_mots.h"
 
 namespace voliane {
 
@@ -256,6 +257,8 @@ void Choix_Eleve::Construit() {
 bool Choix_Eleve::Charge() {
     if (!ExecuteDemarrage(this))
         return false;
+    if (LaBase().EstVide())
+        ChargeBase();
     Actualise();
     if (regles_.PleinEcran())
         setWindowState(windowState() | Qt::WindowMaximized);
