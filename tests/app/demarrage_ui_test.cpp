@@ -154,7 +154,7 @@ TEST(Splash, ChampsLogoEtFermeture) {
             << version.toStdString();
         EXPECT_EQ(Controle<QLabel>(s, "Lbl_Module")->text(),
                   QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-        EXPECT_EQ(Controle<QLabel>(s, "Etiq_Commentaire")->text(), "Voliane");
+        EXPECT_EQ(Controle<QLabel>(s, "Etiq_Commentaire")->text(), "Projet Voliane");
         EXPECT_TRUE(Controle<QLabel>(s, "imgLogo")->pixmap().isNull());
         EXPECT_TRUE(s.PageEditeur().isEmpty());
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include "app/demarrage.h"
@@ -63,6 +64,9 @@ void MontreSplash(QWidget* principale, int duree_ms) {
     auto* s = new frmSplash(titre, DossierProgramme(), principale);
     splashCourant() = s;
     s->FermeDans(duree_ms);
+    // Centred on the screen: the main window may not be placed yet.
+    if (QScreen* ecran = s->screen())
+        s->move(ecran->availableGeometry().center() - s->rect().center());
     s->show();
     s->raise();
 }

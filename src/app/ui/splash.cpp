@@ -76,7 +76,8 @@ frmSplash::frmSplash(const QString& titre, const std::filesystem::path& programm
     if (!programmeFichier.fileName().isEmpty())
         Lbl_Module_->setText(programmeFichier.fileName());
 
-    const QString site = VersQt(ParametreInstallation(programme, "[editeur_site]", "Voliane"));
+    const QString site =
+        VersQt(ParametreInstallation(programme, "[editeur_site]", "Projet Voliane"));
     const QString courriel = VersQt(ParametreInstallation(programme, "[editeur_courriel]", ""));
     Etiq_Commentaire_->setText(courriel.isEmpty() ? site : site + "\n" + courriel);
     // Only a web address is opened: the value comes from a file anyone may edit.
