@@ -66,7 +66,7 @@ LECONS = [
   ["[PHONEME]5", "[GRAPHEMES]in.im.ain.aim.ein.en.un.um.yn.ym", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [eu]", "Le son [eu] s'écrit eu, œu ou e (feu, fleur, cœur, petit). On ne distingue pas ici le [eu] fermé de feu et le [eu] ouvert de fleur.",
   ["[PHONEME]9", "[GRAPHEMES]eu.œu.e.ue", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), ei (neige), et à la fin des mots (poulet), ê ou è (voir la leçon 06).",
+ ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è et ê (leçon 06).",
   ["[PHONEME]E", "[GRAPHEMES]ai.ei.et.aî", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [o] écrit au, eau", "Le son [o] s'écrit aussi au (taupe) et eau (bateau, oiseau). eau se trouve souvent à la fin des mots.",
   ["[PHONEME]o", "[GRAPHEMES]au.eau.eaux", "[POSITION]111"], "abcdefghlrvwx", ""),
