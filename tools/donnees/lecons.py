@@ -8,7 +8,7 @@ DOSSIER = os.path.join(RACINE, "data", "Lecons", "ZOZI")
 
 # Slots: a..g and n need a phoneme; c/d need words ending/starting with it.
 TOUS_SON = "abcdefghijklmnopqrstuvwx"
-SANS_SON = "hijklmopqrstuvwx"
+SANS_SON = "ijklmopqrstuvwx"
 
 # (title, comment, script lines, advised slots, excluded words)
 LECONS = [
@@ -84,26 +84,26 @@ LECONS = [
 
 GRAPHIES = [
  ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.",
-  ["[GRAPHIE]oi/w", "[GRAPHIE]oî/w"], "hijklmopqrstuvwx", ""),
+  ["[GRAPHIE]oi/w", "[GRAPHIE]oî/w"], "ijklmopqrstuvwx", ""),
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
-  ["[GRAPHIE]ph/f"], "hijklmopqrstuvwx", ""),
+  ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
  ("Les lettres oin", "o, i et n ensemble se lisent [oin] (point, coin, pingouin).",
-  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "hijklmopqrstuvwx", ""),
+  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "ijklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur), parfois [gz] (examen) ; à la fin des mots, il est souvent muet (noix, deux).",
-  ["[GRAPHIE]x"], "hijklmopqrstuvwx", ""),
+  ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
  ("La lettre h", "La lettre h ne se prononce pas (hibou, hérisson), sauf dans ch et ph.",
-  ["[GRAPHIE]h/#"], "hijklmopqrstuvwx", ""),
+  ["[GRAPHIE]h/#"], "ijklmopqrstuvwx", ""),
 ]
 
 CHAINES = [
  ("Les groupes br, cr, dr, fr, gr, pr, tr, vr", "Deux consonnes qui se lisent ensemble : la seconde est r (arbre, crabe, fromage, train). Faire glisser le doigt sous les deux lettres.",
-  ["[CHAINE]br", "[CHAINE]cr", "[CHAINE]dr", "[CHAINE]fr", "[CHAINE]gr", "[CHAINE]pr", "[CHAINE]tr", "[CHAINE]vr"], "hijklmopqrstuvwx", ""),
+  ["[CHAINE]br", "[CHAINE]cr", "[CHAINE]dr", "[CHAINE]fr", "[CHAINE]gr", "[CHAINE]pr", "[CHAINE]tr", "[CHAINE]vr"], "ijklmopqrstuvwx", ""),
  ("Les groupes bl, cl, fl, gl, pl", "Deux consonnes qui se lisent ensemble : la seconde est l (table, clé, fleur, glace, plume).",
-  ["[CHAINE]bl", "[CHAINE]cl", "[CHAINE]fl", "[CHAINE]gl", "[CHAINE]pl"], "hijklmopqrstuvwx", ""),
+  ["[CHAINE]bl", "[CHAINE]cl", "[CHAINE]fl", "[CHAINE]gl", "[CHAINE]pl"], "ijklmopqrstuvwx", ""),
  ("ll qui se lit [l]", "Deux l se lisent [l] (balle, ballon, village), sauf après i où ils font souvent [ill] : ces mots-là sont écartés.",
-  ["[CHAINE]ll/ill"], "hijklmopqrstuvwx", "ville mille village"),
+  ["[CHAINE]ll/ill"], "ijklmopqrstuvwx", "ville mille village"),
  ("Les mots en -ette", "La fin -ette se lit [ète] : la lettre t est doublée (chaussette, fourchette, trompette). Le mot lunettes, au pluriel, est écarté.",
-  ["[CHAINE]ette"], "hiklmopqrstuvwx", "lunettes"),
+  ["[CHAINE]ette"], "iklmopqrstuvwx", "lunettes"),
 ]
 
 def charge_base():
@@ -210,7 +210,7 @@ def main():
         p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
-            exos = "ab" + ("c" if fin >= 6 else "") + ("d" if deb >= 6 else "") + "efghln"
+            exos = "ab" + ("c" if fin >= 6 else "") + ("d" if deb >= 6 else "") + "efgln"
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2:
