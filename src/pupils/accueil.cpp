@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/crypte.h"
 #include "app/dossiers.h"
 #include "app/echange.h"
 #include "app/fichiers.h"
@@ -12,17 +13,17 @@
 #include "app/texte.h"
 #include "lexicon/selection.h"
 #include "pedagogy/methodes.h"
-#include "pupils/accueil_appuis.h"
+#include "pupils/groupes.h"
+#include "pupils/parametres.h"
 
 namespace voliane {
 
 namespace {
 
 const std::string LEGENDE_FENETRE = "Voliane pour apprendre \xE0 lire";
-constexpr std::string_view NOM_PAR_DEFAUT = "Utilisateur 1";
 
 bool EstMarque(std::string_view nom) {
-    return nom == MARQUE_INSCRIPTION;
+    return nom == MarqueInscription;
 }
 
 } // namespace
@@ -31,11 +32,12 @@ Accueil::Accueil() = default;
 
 void Accueil::Actualise() {
     ChaineEchange().clear();
-    const appuis::Reglages r = appuis::LitReglages();
-    motPasseProf_ = r.motPasseProf;
-    inscription_ = r.inscription;
-    creationGroupe_ = r.creationGroupe;
-    pleinEcran_ = r.pleinEcran;
+    CreeParametresParDefaut();
+    const ParametresGeneraux p = LitParametres();
+    motPasseProf_ = DecrypteTexte(p.motPasseCrypte, CleMotsDePasse(LesDossiers().programme));
+    inscription_ = p.autoInscription;
+    creationGroupe_ = p.creerGroupe;
+    pleinEcran_ = p.pleinEcran;
     DeconnecteEleve();
     saisieVisible_ = false;
     saisie_.clear();
@@ -44,8 +46,8 @@ void Accueil::Actualise() {
     fichierEleve_.clear();
     AfficheGroupe();
     AfficheNoms();
-    for (int i = 0; i < NB_PLACES; ++i) {
-        if (noms_[static_cast<size_t>(i)] == NOM_PAR_DEFAUT) {
+    for (int i = 0; i < PlacesParGroupe; ++i) {
+        if (noms_[static_cast<size_t>(i)] == NomEleveParDefaut) {
             CliqueNom(i);
             break;
         }
@@ -56,14 +58,13 @@ void Accueil::AfficheGroupe() {
     titreMethode_.clear();
     commentaireMethode_.clear();
     imageMethode_.clear();
-    const std::filesystem::path fichier = appuis::FichierGroupe(groupe_);
-    if (!FichierExiste(fichier)) {
-        appuis::CreeGroupeParDefaut(groupe_);
+    if (!GroupeExiste(groupe_)) {
+        CreeGroupeParDefaut(groupe_);
         if (ecrans_.masqueSplash)
             ecrans_.masqueSplash();
     }
-    const std::string texte = ChargeTexte(fichier);
-    methode_ = LitCle("[METHODE]", texte);
+    const voliane::Groupe g = ChargeGroupe(groupe_);
+    methode_ = g.methode;
     const voliane::Methode m = LitMethode(methode_);
     titreMethode_ = m.titre;
     commentaireMethode_ = m.commentaire;
@@ -75,12 +76,12 @@ void Accueil::AfficheGroupe() {
         ChargeLecons(lecons_, dossier);
     lecon_ = -1;
     SelectionneLecon(lecons_.EstVide() ? -1 : 0);
-    motsPasseRequis_ = ValeurEntiere(LitCle("[MOT_PASSE_ELEVE]", texte)) != 0;
-    nomGroupe_ = Remplace(LitCle("[NOM]", texte), "|", CRLF);
+    motsPasseRequis_ = g.motPasseEleve;
+    nomGroupe_ = Remplace(g.nom, "|", CRLF);
 }
 
 void Accueil::AfficheNoms() {
-    noms_ = appuis::ChargeNomsEleves(groupe_);
+    noms_ = ChargeNomsEleves(groupe_);
 }
 
 void Accueil::SelectionneLecon(int index) {
@@ -103,7 +104,7 @@ void Accueil::ChoisitLecon(int index) {
 }
 
 void Accueil::CliqueNom(int place) {
-    if (place < 0 || place >= NB_PLACES)
+    if (place < 0 || place >= PlacesParGroupe)
         return;
     DeconnecteEleve();
     FinitNom();
@@ -111,8 +112,8 @@ void Accueil::CliqueNom(int place) {
     const std::string& nom = noms_[static_cast<size_t>(place)];
     if (!nom.empty() && !EstMarque(nom)) {
         place_ = place;
-        fichierEleve_ = appuis::FichierEleve(groupe_, place);
-        const std::string id = appuis::DerniereLecon(fichierEleve_);
+        fichierEleve_ = voliane::FichierEleve(groupe_, place);
+        const std::string id = DerniereLecon(fichierEleve_);
         if (!id.empty()) {
             for (int i = 0; i < lecons_.Taille(); ++i) {
                 if (EgalSansCasse(methode_ + FichierDeEntreeLecon(lecons_[i]), id + ".TXT")) {
@@ -122,11 +123,16 @@ void Accueil::CliqueNom(int place) {
             }
         }
     } else if (nom.empty() && inscription_) {
+        // Someone at another computer may have taken the slot meanwhile.
+        const std::filesystem::path fichier = voliane::FichierEleve(groupe_, place);
+        if (!InscritPlace(fichier)) {
+            AfficheNoms();
+            return;
+        }
         SelectionneLecon(lecons_.EstVide() ? -1 : 0);
         place_ = place;
-        fichierEleve_ = appuis::FichierEleve(groupe_, place);
-        appuis::EcritEleve(fichierEleve_, std::string(MARQUE_INSCRIPTION), "");
-        noms_[static_cast<size_t>(place)] = std::string(MARQUE_INSCRIPTION);
+        fichierEleve_ = fichier;
+        noms_[static_cast<size_t>(place)] = std::string(MarqueInscription);
         MontreSaisie(place, "");
     }
 }
@@ -142,7 +148,7 @@ void Accueil::FinitNom() {
         return;
     AfficheNoms();
     const int place = saisiePlace_;
-    const std::filesystem::path fichier = appuis::FichierEleve(groupe_, place);
+    const std::filesystem::path fichier = voliane::FichierEleve(groupe_, place);
     std::string texte = ChargeTexte(fichier);
     if (texte.empty())
         texte = "[_NOM]\r\n[_MOP]\r\n";
@@ -154,9 +160,9 @@ void Accueil::FinitNom() {
         legende = nom;
         // Passing over a name with Up or Down keeps it, and keeps its password too.
         if (nom != ancien || !FichierExiste(fichier))
-            appuis::EcritEleve(fichier, nom, "");
+            EcritEleve(fichier, nom, "");
     } else if (saisie_.empty() || EstMarque(ancien)) {
-        appuis::SupprimeEleve(fichier);
+        SupprimeEleve(fichier);
         legende.clear();
         if (place_ == place) {
             place_ = -1;
@@ -179,14 +185,14 @@ bool Accueil::DeplaceSaisie(int sens) {
     if (!saisieVisible_ || !connexion_.visible || !connexion_.professeur)
         return false;
     const int cible = saisiePlace_ + sens;
-    if (cible < 0 || cible >= NB_PLACES)
+    if (cible < 0 || cible >= PlacesParGroupe)
         return true;
     FinitNom();
     const std::string nom = noms_[static_cast<size_t>(cible)];
     if (EstMarque(nom))
         return true;
     place_ = cible;
-    fichierEleve_ = appuis::FichierEleve(groupe_, cible);
+    fichierEleve_ = voliane::FichierEleve(groupe_, cible);
     MontreSaisie(cible, nom);
     return true;
 }
@@ -207,7 +213,7 @@ void Accueil::Supprimer() {
         return;
     if (!VerifieProfesseur())
         return;
-    appuis::SupprimeEleve(fichierEleve_);
+    SupprimeEleve(fichierEleve_);
     noms_[static_cast<size_t>(place_)].clear();
     // Nothing may be written for a pupil who no longer exists.
     if (connexion_.numero == groupe_ * 100 + place_)
@@ -333,7 +339,7 @@ bool Accueil::EstSelectionnee(int place) const {
 bool Accueil::SuivantActif() const {
     if (groupe_ >= DERNIER_GROUPE)
         return false;
-    return FichierExiste(appuis::FichierGroupe(groupe_ + 1)) || creationGroupe_;
+    return GroupeExiste(groupe_ + 1) || creationGroupe_;
 }
 
 bool Accueil::TravaillerActif() const {
@@ -341,7 +347,7 @@ bool Accueil::TravaillerActif() const {
 }
 
 bool Accueil::BilanActif() const {
-    return EstSelectionnee(place_) && Contient(ChargeTexte(fichierEleve_), "[DT]");
+    return EstSelectionnee(place_) && AUnResultat(fichierEleve_);
 }
 
 std::string Accueil::InfoBulle(int place) const {
@@ -377,7 +383,7 @@ void Accueil::Parametres() {
     FinitNom();
     if (!ecrans_.menuProfesseur)
         return;
-    if (appuis::AstuceDemandee() && ecrans_.astuce)
+    if (LitParametres().astuce && ecrans_.astuce)
         ecrans_.astuce();
     ChaineEchange() = DeuxChiffres(groupe_);
     ecrans_.menuProfesseur();
@@ -403,7 +409,7 @@ void Accueil::GroupeSuivant() {
     FinitNom();
     if (groupe_ >= DERNIER_GROUPE)
         return;
-    if (FichierExiste(appuis::FichierGroupe(groupe_ + 1))) {
+    if (GroupeExiste(groupe_ + 1)) {
         OuvreGroupe(groupe_ + 1);
         return;
     }

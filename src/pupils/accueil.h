@@ -12,13 +12,11 @@
 
 #include "app/liste_triee.h"
 #include "pedagogy/lecon.h"
+#include "pupils/eleves.h"
 
 namespace voliane {
 
-inline constexpr int NB_PLACES = 32;
-inline constexpr int DERNIER_GROUPE = 99;
-// The name a slot holds while a pupil is signing up on it.
-inline constexpr std::string_view MARQUE_INSCRIPTION = "##occup\xE9##";
+inline constexpr int DERNIER_GROUPE = NombreGroupes - 1;
 inline constexpr std::string_view LEGENDE_PROFESSEUR = "Deconnexion professeur";
 
 // The toggle that tells who is connected.
@@ -141,7 +139,7 @@ class Accueil {
     bool pleinEcran_ = false;
     std::string methode_;
     bool motsPasseRequis_ = false;
-    std::array<std::string, NB_PLACES> noms_;
+    std::array<std::string, PlacesParGroupe> noms_;
     Connexion connexion_;
     bool saisieVisible_ = false;
     int saisiePlace_ = -1;

@@ -1,5 +1,6 @@
 #include "accueil/programme_test.h"
 
+#include "app/crypte.h"
 #include "app/dossiers.h"
 
 namespace voliane {
@@ -22,7 +23,7 @@ void ProgrammeTest::Prepare() {
 void ProgrammeTest::MotPasseProfesseur(const std::string& motPasse) const {
     ecrit("Bilans/param.txt", "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n[ELV_AUTO_INSCRIPTION]1\r\n"
                               "[ELV_CREER_GROUPE]1\r\n[MOP]" +
-                                  motPasse + "\r\n");
+                                  CrypteTexte(motPasse, CleMotsDePasse(dossier)) + "\r\n");
 }
 
 } // namespace voliane

@@ -134,7 +134,7 @@ void Choix_Eleve::Construit() {
         else
             CliqueNom(i);
     };
-    for (int i = 0; i < NB_PLACES; ++i) {
+    for (int i = 0; i < PlacesParGroupe; ++i) {
         auto* n = new EtiquetteNom(support_, i, clic);
         noms_.push_back(n);
         int gauche, haut;
@@ -294,7 +294,7 @@ void Choix_Eleve::MenuNom(int i) {
 }
 
 void Choix_Eleve::Montre() {
-    for (int i = 0; i < NB_PLACES; ++i) {
+    for (int i = 0; i < PlacesParGroupe; ++i) {
         EtiquetteNom* n = noms_[i];
         n->setText(VersQt(regles_.Nom(i)));
         n->setToolTip(VersQt(regles_.InfoBulle(i)));
@@ -365,7 +365,7 @@ void Choix_Eleve::MontreLecons() {
 }
 
 void Choix_Eleve::PlaceSaisie() {
-    for (int i = 0; i < NB_PLACES; ++i) {
+    for (int i = 0; i < PlacesParGroupe; ++i) {
         if (i == regles_.Place()) {
             saisie_->setGeometry(noms_[i]->geometry());
             return;
