@@ -245,7 +245,9 @@ TEST(DemarrageEcran, UneSecondeCopieSeTermineSansToucherAuxFichiers) {
 
     QProcess premiere;
     ASSERT_TRUE(lance(premiere));
-    QTRY_VERIFY_WITH_TIMEOUT(fs::is_directory(prog / "Bilans") && fs::is_directory(prog / "RMT"),
+    // The first copy has loaded its window once its first group's pupil is written.
+    QTRY_VERIFY_WITH_TIMEOUT(fs::is_directory(prog / "Bilans") && fs::is_directory(prog / "RMT") &&
+                                 fs::exists(prog / "Bilans/0000_elv.txt"),
                              10000);
     // Once the first has its folders, remove one: a second copy must not make it again.
     fs::remove_all(prog / "RMT");
