@@ -15,7 +15,11 @@ void JoueSonAttente(const std::filesystem::path& fichier, int gauche, int droite
 // Stops whatever plays.
 void ArreteSon();
 bool SonEnCours();
-// Closes the channel and the audio device (when the main window closes).
+// The volume of each side (0 to 100) that the last sound asked for; a value above 100 is
+// refused and that side keeps its previous volume.
+void VolumesSon(int& gauche, int& droite);
+// Closes the channel and the audio device (when the main window closes); the device is
+// opened again by the next sound.
 void FermeSons();
 
-}  // namespace voliane
+} // namespace voliane
