@@ -23,6 +23,7 @@
 #include "app/messages.h"
 #include "app/ui/demarrage_ui.h"
 #include "app/ui/texte_qt.h"
+#include "exercises/ui/choix_exercice.h"
 #include "lexicon/base_mots.h"
 
 namespace voliane {
@@ -86,6 +87,7 @@ Choix_Eleve::Choix_Eleve(QWidget* parent) : QMainWindow(parent) {
 
     Accueil::Ecrans& e = regles_.LesEcrans();
     e.masqueSplash = [] { CacheSplash(); };
+    e.choixExercice = [this] { OuvreChoixExercice(this); };
     e.demandeTexte = [this](const std::string& invite) {
         bool ok = false;
         const QString t = QInputDialog::getText(this, windowTitle(), VersQt(invite),
