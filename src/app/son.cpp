@@ -64,6 +64,18 @@ void fixeVolume(int& cote, int volume) {
         cote = volume;
 }
 
+Uint32 dureeMs(const Mix_Chunk* son) {
+    int frequence = 0, voies = 0;
+    Uint16 format = 0;
+    if (son == nullptr || Mix_QuerySpec(&frequence, &format, &voies) == 0 || frequence <= 0 ||
+        voies <= 0)
+        return 0;
+    const Uint32 octetsParSeconde = static_cast<Uint32>(frequence) * static_cast<Uint32>(voies) *
+                                    (SDL_AUDIO_BITSIZE(format) / 8);
+    return octetsParSeconde == 0 ? 0
+                                 : static_cast<Uint32>(Uint64(son->alen) * 1000 / octetsParSeconde);
+}
+
 // Starts the sound; false when nothing plays.
 bool demarre(const std::filesystem::path& fichier, int gauche, int droite) {
     fermeCanal();
@@ -104,8 +116,10 @@ void JoueSonImmediat(const std::filesystem::path& fichier, int gauche, int droit
 void JoueSonAttente(const std::filesystem::path& fichier, int gauche, int droite) {
     if (!demarre(fichier, gauche, droite))
         return;
-    // Blocks without processing window events, as a sound played to its end does.
-    while (Mix_Playing(Voie) != 0)
+    // Blocks without processing window events, as a sound played to its end does; a
+    // device that stops consuming sound cannot hang the program past the sound's length.
+    const Uint32 fin = SDL_GetTicks() + dureeMs(canal().son) + 2000;
+    while (Mix_Playing(Voie) != 0 && static_cast<Sint32>(fin - SDL_GetTicks()) > 0)
         SDL_Delay(5);
 }
 

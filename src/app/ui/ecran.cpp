@@ -46,8 +46,10 @@ void montreImage(QWidget* w, int numero) {
     if (auto* b = qobject_cast<BoutonImage*>(w)) {
         b->AfficheImage(numero);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        // A label not laid out yet gets the picture at its design size, stretched later.
+        const QSize taille = l->size().isEmpty() ? TailleImage(numero) : l->size();
         l->setScaledContents(true);
-        l->setPixmap(PixmapImage(numero, l->size(), l->devicePixelRatioF()));
+        l->setPixmap(PixmapImage(numero, taille, l->devicePixelRatioF()));
         l->setProperty("voliane_image", numero);
     }
 }

@@ -66,7 +66,7 @@ struct PointChaud {
 };
 // Hot spots on the 32 x 32 design: the fingertip, the palm, the pencil's point.
 constexpr PointChaud PointsChauds[] = {
-    {CurseurDoigtPointe, 12, 1},
+    {CurseurDoigtPointe, 12, 2},
     {CurseurSaisir, 16, 14},
     {CurseurCrayon, 2, 29},
 };
