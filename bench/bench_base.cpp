@@ -1,0 +1,192 @@
+// Loading a large word base and building every lesson's word list of a 40-lesson method,
+// against the yardstick of merely reading the file's lines.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/dossiers.h"
+#include "app/fichiers.h"
+#include "lexicon/base_mots.h"
+#include "lexicon/selection.h"
+#include "pedagogy/lecon.h"
+#include "pedagogy/methodes.h"
+
+namespace fs = std::filesystem;
+using namespace voliane;
+
+namespace {
+
+constexpr int NombreMots = 20000;
+constexpr int NombreLecons = 40;
+
+// A sound with its spellings; the first one is the plain letter.
+struct Son {
+    const char* code;
+    std::vector<const char*> graphies;
+};
+const std::vector<Son> Voyelles = {{"a", {"a", "\xE0"}},
+                                   {"o", {"o", "au", "eau"}},
+                                   {"i", {"i", "y"}},
+                                   {"E", {"\xE8", "ai", "ei"}},
+                                   {"e", {"\xE9", "er", "ez"}},
+                                   {"u", {"ou"}},
+                                   {"y", {"u"}},
+                                   {"@", {"an", "en", "am"}},
+                                   {"\xA7", {"on", "om"}},
+                                   {"5", {"in", "ain", "ein"}},
+                                   {"9", {"eu", "oeu"}}};
+const std::vector<Son> Consonnes = {{"p", {"p"}},
+                                    {"b", {"b"}},
+                                    {"t", {"t"}},
+                                    {"d", {"d"}},
+                                    {"m", {"m"}},
+                                    {"n", {"n"}},
+                                    {"k", {"c", "k", "qu"}},
+                                    {"g", {"g"}},
+                                    {"f", {"f", "ph"}},
+                                    {"v", {"v"}},
+                                    {"s", {"s", "ss", "c"}},
+                                    {"z", {"z", "s"}},
+                                    {"S", {"ch"}},
+                                    {"Z", {"j", "g"}},
+                                    {"l", {"l"}},
+                                    {"R", {"r"}}};
+
+struct Dossier {
+    fs::path racine;
+    Dossier() {
+        racine =
+            fs::temp_directory_path() / ("voliane-bench-" + std::to_string(std::random_device{}()));
+        fs::create_directories(racine / "Bases");
+        fs::create_directories(racine / "Lecons/BNCH");
+        DefinitDossiers(DossiersParDefaut(racine));
+        ecritBase();
+        ecritMethode();
+    }
+    ~Dossier() {
+        std::error_code ec;
+        fs::remove_all(racine, ec);
+    }
+
+    void ecritBase() {
+        std::mt19937 hasard(42);
+        auto tire = [&](size_t n) { return static_cast<size_t>(hasard() % n); };
+        std::set<std::string> vus;
+        std::string contenu;
+        while (static_cast<int>(vus.size()) < NombreMots) {
+            std::string mot, sgo, sgp, sso, ssp;
+            const size_t syllabes = 1 + tire(4);
+            for (size_t s = 0; s < syllabes; ++s) {
+                const Son& c = Consonnes[tire(Consonnes.size())];
+                const Son& v = Voyelles[tire(Voyelles.size())];
+                const std::string gc = c.graphies[tire(c.graphies.size())];
+                const std::string gv = v.graphies[tire(v.graphies.size())];
+                const char* sep = s ? "." : "";
+                mot += gc + gv;
+                sgo += sep + gc + "." + gv;
+                sgp += sep + std::string(c.code) + "." + v.code;
+                sso += sep + gc + gv;
+                ssp += sep + std::string(c.code) + v.code;
+            }
+            if (!vus.insert(mot).second)
+                continue;
+            char rang[3] = {static_cast<char>('0' + tire(4)), static_cast<char>('0' + tire(10)), 0};
+            contenu += "[MOT]" + mot + "\t[SGO]" + sgo + "\t[SGP]" + sgp + "\t[SSO]" + sso +
+                       "\t[SSP]" + ssp + "\t[FIM]" + mot + "\t[DIFF]1\t[RANG]" + rang +
+                       "\t[NOEC]0\r\n";
+        }
+        EcritFichierAtomique(racine / "Bases/base_mots.csv", contenu);
+    }
+
+    // Phoneme lessons for every sound, then grapheme and string lessons.
+    void ecritMethode() {
+        EcritFichierAtomique(racine / "Lecons/BNCH/descriptif.txt", "[TITRE]Banc d'essai\r\n");
+        std::vector<Son> sons = Voyelles;
+        sons.insert(sons.end(), Consonnes.begin(), Consonnes.end());
+        for (int i = 0; i < NombreLecons; ++i) {
+            std::string script;
+            if (i < 24) {
+                const Son& s = sons[static_cast<size_t>(i) % sons.size()];
+                std::string g;
+                for (const char* x : s.graphies)
+                    g += (g.empty() ? "" : ".") + std::string(x);
+                script = "[PHONEME]" + std::string(s.code) + "|[GRAPHEMES]" + g + "|[POSITION]" +
+                         (i % 3 ? "111" : "101");
+            } else if (i < 34) {
+                script = "[GRAPHIE]" +
+                         std::string(Voyelles[static_cast<size_t>(i) % 11].graphies[0]) +
+                         "|[GRAPHIE]ch|[GRAPHIE]s/z";
+            } else {
+                script = "[CHAINE]" +
+                         std::string(Consonnes[static_cast<size_t>(i) % 16].graphies[0]) +
+                         "a/an.ai|[CHAINE]ou";
+            }
+            char nom[16];
+            std::snprintf(nom, sizeof nom, "L_%03d.txt", i + 1);
+            EcritFichierAtomique(racine / "Lecons/BNCH" / nom, "[TITRE]" + std::to_string(100 + i) +
+                                                                   " - lecon\r\n[SCRIPT]" + script +
+                                                                   "\r\n[EXCLUS]papa mama\r\n");
+        }
+    }
+};
+
+Dossier& leDossier() {
+    static Dossier d;
+    return d;
+}
+
+void LectureDesLignes(benchmark::State& state) {
+    const fs::path f = leDossier().racine / "Bases/base_mots.csv";
+    for (auto _ : state) {
+        std::string contenu;
+        LitFichier(f, contenu);
+        std::vector<std::string> lignes;
+        size_t i = 0;
+        while (i < contenu.size()) {
+            size_t j = contenu.find("\r\n", i);
+            if (j == std::string::npos)
+                j = contenu.size();
+            lignes.emplace_back(contenu, i, j - i);
+            i = j + 2;
+        }
+        benchmark::DoNotOptimize(lignes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * NombreMots);
+}
+BENCHMARK(LectureDesLignes)->Unit(benchmark::kMillisecond);
+
+void ChargementDeLaBase(benchmark::State& state) {
+    const fs::path f = leDossier().racine / "Bases/base_mots.csv";
+    for (auto _ : state) {
+        ChargeBase(LaBase(), f);
+        benchmark::DoNotOptimize(LaBase().Taille());
+    }
+    state.SetItemsProcessed(state.iterations() * NombreMots);
+}
+BENCHMARK(ChargementDeLaBase)->Unit(benchmark::kMillisecond);
+
+// What the pupil screen does for each lesson chosen: read its file, select its words.
+void ListesDesLeconsDeLaMethode(benchmark::State& state) {
+    leDossier();
+    ChargeBase();
+    ListeTriee lecons;
+    ChargeLecons(lecons, DossierMethode("BNCH"));
+    long mots = 0;
+    for (auto _ : state) {
+        mots = 0;
+        for (const std::string& e : lecons) {
+            ChargeLecon("BNCH", FichierDeEntreeLecon(e));
+            mots += LaListeMotsLecon().Taille();
+        }
+        benchmark::DoNotOptimize(mots);
+    }
+    state.counters["lecons"] = static_cast<double>(lecons.Taille());
+    state.counters["mots_par_lecon"] = static_cast<double>(mots) / lecons.Taille();
+}
+BENCHMARK(ListesDesLeconsDeLaMethode)->Unit(benchmark::kMillisecond);
+
+} // namespace
