@@ -1,5 +1,6 @@
 #include "pupils/parametres.h"
 
+#include "app/crypte.h"
 #include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/script.h"
@@ -43,6 +44,14 @@ bool EcritParametre(std::string_view cle, std::string_view valeur) {
                t = t.empty() ? std::string(cle) + v + "\r\n" : EcritCle(cle, t, v);
                return true;
            });
+}
+
+std::string MotPasseProfesseur() {
+    return DecrypteTexte(LitParametres().motPasseCrypte, CleMotsDePasse(LesDossiers().programme));
+}
+
+bool EcritMotPasseProfesseur(std::string_view motPasse) {
+    return EcritParametre("[MOP]", CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
 }
 
 std::string RendSeparateur() {

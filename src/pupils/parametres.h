@@ -24,6 +24,11 @@ struct ParametresGeneraux {
 // A missing file reads every key as empty.
 ParametresGeneraux LitParametres();
 
+// The teacher password in plain text, "" when teacher access is open.
+std::string MotPasseProfesseur();
+// Stores it scrambled with the password key; "" opens teacher access.
+bool EcritMotPasseProfesseur(std::string_view motPasse);
+
 // Replaces the key's value in place or appends it; the value loses what would break the
 // record (see ValeurSure).
 bool EcritParametre(std::string_view cle, std::string_view valeur);

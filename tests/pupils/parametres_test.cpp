@@ -75,3 +75,20 @@ TEST(Parametres, EcrireUneValeurSure) {
     EXPECT_EQ(p.dossier.lit("Bilans/param.txt"), "[MOP]41ASTUCE0\r\n");
     EXPECT_TRUE(LitParametres().astuce);
 }
+
+TEST(Parametres, MotDePasseProfesseurBrouille) {
+    test::ProgrammeTemp p;
+    ASSERT_TRUE(CreeParametresParDefaut());
+    EXPECT_EQ(MotPasseProfesseur(), "");
+    ASSERT_TRUE(EcritMotPasseProfesseur("ma\xEEtre"));
+    const std::string brouille = LitParametres().motPasseCrypte;
+    EXPECT_EQ(brouille.size(), 2u * (6 + 3));
+    EXPECT_EQ(brouille.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(MotPasseProfesseur(), "ma\xEEtre");
+    EXPECT_TRUE(LitParametres().astuce);
+    ASSERT_TRUE(EcritMotPasseProfesseur(""));
+    EXPECT_EQ(MotPasseProfesseur(), "");
+    EXPECT_EQ(p.dossier.lit("Bilans/param.txt"), "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n"
+                                                 "[ELV_AUTO_INSCRIPTION]1\r\n"
+                                                 "[ELV_CREER_GROUPE]1\r\n[MOP]\r\n");
+}
