@@ -256,12 +256,14 @@ TEST(OuvreDocument, EchecsEnFrancais) {
     OuvreDocument(dossier / "absent.pdf");
     OuvreDocument(dossier / "sans dossier" / "doc.pdf");
     OuvreDocument(dossier / "Remontel", "RAV6 - Probl\xE8me");
-    ASSERT_EQ(recueil.messages.size(), 3u);
+    OuvreDocument("-h");
+    ASSERT_EQ(recueil.messages.size(), 4u);
     EXPECT_EQ(recueil.messages[0].texte, "Fichier non trouv\xE9");
     EXPECT_EQ(recueil.messages[0].titre, "Probl\xE8me");
     EXPECT_EQ(recueil.messages[0].icone, Icone::Avertissement);
     EXPECT_EQ(recueil.messages[1].texte, "Chemin non trouv\xE9");
     EXPECT_EQ(recueil.messages[2].titre, "RAV6 - Probl\xE8me");
+    EXPECT_EQ(recueil.messages[3].texte, "Fichier non trouv\xE9");
 
     EXPECT_EQ(MessageOuverture(5), "Acc\xE8s refus\xE9 ou op\xE9ration interrompue");
     EXPECT_EQ(MessageOuverture(31), "Pas d'extension de fichier ou d'association");

@@ -75,9 +75,10 @@ int OuvreDocumentCode(const fs::path& chemin) {
     }
     if (texte.empty())
         return OuvertureFichierAbsent;
-    const fs::path p = ResoutChemin(chemin);
     std::error_code ec;
-    if (!fs::exists(p, ec)) {
+    // Absolute, so a name beginning with "-" never reads as an option of the opener.
+    const fs::path p = fs::absolute(ResoutChemin(chemin), ec);
+    if (p.empty() || !fs::exists(p, ec)) {
         const fs::path dossier = p.parent_path();
         if (!dossier.empty() && !DossierExiste(dossier))
             return OuvertureCheminAbsent;
