@@ -1,0 +1,180 @@
+"""Spoken recordings: words, phonemes and instructions, by espeak-ng's French voice.
+
+Every recording is trimmed of its silences, normalised, mono 22050 Hz, and encoded
+as a small MP3 by lame.
+"""
+import os
+import re
+import subprocess
+import tempfile
+import unicodedata
+
+VOIX = "fr"
+DEBIT_MOT = 125  # words per minute: a word said slowly and clearly for a child
+DEBIT_PHRASE = 145
+DUREE_MAX_PHRASE = 3.8  # seconds; a longer instruction is said faster
+
+# Our phoneme codes -> espeak-ng's French phoneme names.
+VERS_ESPEAK = {
+    "a": "a", "@": "A~", "e": "e", "E": "E", "i": "i", "5": "E~", "§": "O~",
+    "u": "u", "y": "y", "p": "p", "b": "b", "t": "t", "d": "d", "m": "m", "n": "n",
+    "N": "n^", "g": "g", "k": "k", "S": "S", "Z": "Z", "f": "f", "v": "v", "s": "s",
+    "z": "z", "l": "l", "R": "r", "j": "j", "8": "y", "w": "w",
+}
+VOYELLES = set("a@eE9io§uy5*")
+
+IPA = [("ɑ̃", "@"), ("ɛ̃", "5"), ("œ̃", "5"), ("ɔ̃", "§"), ("ɑ", "a"), ("a", "a"),
+       ("e", "e"), ("ɛ", "E"), ("ø", "9"), ("œ", "9"), ("ə", "9"), ("i", "i"),
+       ("o", "o"), ("ɔ", "o"), ("u", "u"), ("y", "y"), ("p", "p"), ("b", "b"),
+       ("t", "t"), ("d", "d"), ("m", "m"), ("n", "n"), ("ɲ", "N"), ("ɡ", "g"),
+       ("g", "g"), ("k", "k"), ("ʃ", "S"), ("ʒ", "Z"), ("f", "f"), ("v", "v"),
+       ("s", "s"), ("z", "z"), ("l", "l"), ("ʁ", "R"), ("r", "R"), ("j", "j"),
+       ("ɥ", "8"), ("w", "w")]
+
+
+def _lance(args, **kw):
+    r = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, **kw)
+    if r.returncode:
+        raise RuntimeError("%s : %s" % (" ".join(args), r.stderr.strip()))
+
+
+def prononciation_espeak(mot):
+    """The word as espeak-ng would say it, in our codes ("" when it cannot be read)."""
+    ipa = subprocess.run(["espeak-ng", "-q", "-v", VOIX, "--ipa", mot],
+                         capture_output=True, text=True).stdout
+    ipa = unicodedata.normalize("NFC", ipa)
+    ipa = re.sub("[ˈˌː\\s_-]", "", ipa)
+    res, i = "", 0
+    while i < len(ipa):
+        for src, dst in IPA:
+            if ipa.startswith(src, i):
+                res += dst
+                i += len(src)
+                break
+        else:
+            return ""
+    return re.sub("y(?=[a@eE9io§u5])", "8", res)
+
+
+def _syllabe_espeak(syl, derniere):
+    """One spoken syllable in espeak-ng's names; eu and o open in a closed syllable."""
+    if derniere:
+        syl = syl.rstrip("*")
+    out = []
+    for k, c in enumerate(syl):
+        ferme = any(x not in VOYELLES for x in syl[k + 1:])
+        if c == "9":
+            out.append("W" if ferme else "Y")
+        elif c == "o":
+            out.append("O" if ferme else "o")
+        elif c == "*":
+            out.append("@")
+        elif c in VERS_ESPEAK:
+            out.append(VERS_ESPEAK[c])
+    return "".join(out)
+
+
+def phonemes_espeak(ssp):
+    """A word's spoken syllables (our codes, "." between syllables) as espeak-ng input,
+    stressed on the last syllable as French is."""
+    syls = [s for s in ssp.split(".") if s]
+    if not syls:
+        return ""
+    if len(syls) > 1 and not any(c in VOYELLES - {"*"} for c in syls[-1]):
+        syls[-2] += syls.pop()
+    parts = [_syllabe_espeak(s, k == len(syls) - 1) for k, s in enumerate(syls)]
+    parts[-1] = "'" + parts[-1]
+    return "[[" + "".join(parts) + "]]"
+
+
+def texte_du_mot(mot, ssp):
+    """What espeak-ng is given for a word: its spelling when the voice reads it as the
+    base says, else the base's own phonemes."""
+    attendu = ssp.replace(".", "").replace("*", "")
+    if attendu and prononciation_espeak(mot) != attendu:
+        return phonemes_espeak(ssp)
+    return mot
+
+
+def _espeak(texte, wav, debit, extra=()):
+    _lance(["espeak-ng", "-v", VOIX, "-s", str(debit), *extra, "-w", wav, texte])
+
+
+def duree(fichier):
+    out = subprocess.run(["soxi", "-D", fichier], capture_output=True, text=True).stdout
+    return float(out.strip() or 0)
+
+
+def finit_enregistrement(wav, mp3, effets=()):
+    """Trim, normalise and encode a raw recording."""
+    with tempfile.TemporaryDirectory() as tmp:
+        propre = os.path.join(tmp, "propre.wav")
+        _lance(["sox", wav, "-r", "22050", "-c", "1", "-b", "16", propre,
+                "highpass", "60", "norm", "-1",
+                "silence", "1", "0.01", "-42d", "reverse", "silence", "1", "0.01", "-42d", "reverse",
+                *effets, "norm", "-1", "pad", "0.04", "0.12"])
+        _lance(["lame", "--quiet", "-m", "m", "-b", "48", "--resample", "22.05", propre, mp3])
+
+
+def enregistre_mot(texte, mp3):
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "brut.wav")
+        _espeak(texte, wav, DEBIT_MOT)
+        finit_enregistrement(wav, mp3)
+
+
+def enregistre_phrase(texte, mp3):
+    """An instruction; said a little faster when it would last too long."""
+    debit = DEBIT_PHRASE
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "brut.wav")
+        while True:
+            _espeak(texte, wav, debit)
+            d = duree(wav) - 0.3
+            if d <= DUREE_MAX_PHRASE or debit >= 200:
+                break
+            debit = min(200, int(debit * d / DUREE_MAX_PHRASE) + 5)
+        finit_enregistrement(wav, mp3)
+
+
+# How a teacher says each sound: a vowel held, a continuant held ("fff", "mmm"),
+# a stop with a very short vowel.
+TENUS = set("a@eE9i5o§uyfvszSZmnlRj")
+
+
+def recette_phoneme(code):
+    """(espeak input, target length in seconds or 0) for one phoneme code."""
+    if code == "9":
+        return "[[Y]]", 0.8
+    if code == "o":
+        return "[[o]]", 0.8
+    if code == "*":
+        return "[[@]]", 0.45
+    if code == "N":
+        return "[[n^@]]", 0
+    if code == "8":
+        return "[[yi]]", 0
+    if code == "w":
+        return "[[wa]]", 0
+    if code in VOYELLES:
+        return "[[" + VERS_ESPEAK[code] + "]]", 0.8
+    if code in TENUS:
+        # An isolated consonant is very short in this voice: repeat it before stretching.
+        return "[[" + VERS_ESPEAK[code] * 5 + "]]", 0.7
+    return "[[" + VERS_ESPEAK[code] + "@]]", 0
+
+
+def enregistre_phoneme(code, mp3):
+    texte, cible = recette_phoneme(code)
+    with tempfile.TemporaryDirectory() as tmp:
+        brut = os.path.join(tmp, "brut.wav")
+        net = os.path.join(tmp, "net.wav")
+        _espeak(texte, brut, 90 if cible else 150)
+        _lance(["sox", brut, net, "norm", "-1", "silence", "1", "0.005", "-40d",
+                "reverse", "silence", "1", "0.005", "-40d", "reverse"])
+        effets = []
+        d = duree(net)
+        if cible and d > 0.05 and d < cible:
+            # Stretch the steady sound to hold it, then let it fade gently.
+            effets = ["tempo", "-s", "%.3f" % max(0.2, d / cible), "fade", "t", "0.02", "%.3f" % cible, "0.12"]
+        finit_enregistrement(net, mp3, effets)
