@@ -201,6 +201,13 @@ def main():
                 print("erreur : %s : %s" % (a_faire[k][0], e), file=sys.stderr)
             if k % 200 == 199:
                 ecrit_manifeste(manifeste)
+    # Files this tool made for a word that has left the base; files it did not make stay.
+    voulus = {rel for rel, _, _ in travaux.liste}
+    for rel in [r for r in manifeste if r not in voulus]:
+        if os.path.exists(os.path.join(a.data, rel)):
+            os.remove(os.path.join(a.data, rel))
+        del manifeste[rel]
+        print("retiré : " + rel)
     ecrit_manifeste(manifeste)
     print("%d fichiers refaits sur %d, %d erreurs" % (len(a_faire) - erreurs, len(travaux.liste), erreurs))
     if sans_image:
