@@ -1,6 +1,7 @@
 #include "app/liste_triee.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/texte.h"
 
@@ -38,10 +39,33 @@ int ListeTriee::Ajoute(std::string entree) {
 }
 
 void ListeTriee::AjouteTous(std::vector<std::string> entrees) {
+    // Sorting a whole word base compares each entry many times: compare the folded first
+    // eight characters as one number, and the full text only when they tie.
+    struct Cle {
+        std::uint64_t debut;
+        size_t index;
+    };
+    std::vector<Cle> cles(entrees.size());
+    for (size_t i = 0; i < entrees.size(); ++i) {
+        std::uint64_t k = 0;
+        const std::string& e = entrees[i];
+        for (size_t j = 0; j < 8; ++j) {
+            k <<= 8;
+            if (j < e.size())
+                k |= LettreDeBase(static_cast<unsigned char>(e[j]));
+        }
+        cles[i] = {k, i};
+    }
+    std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+        if (a.debut != b.debut)
+            return a.debut < b.debut;
+        const int c = CompareTexte(entrees[a.index], entrees[b.index]);
+        return c != 0 ? c < 0 : a.index < b.index;
+    });
     const size_t avant = entrees_.size();
-    entrees_.insert(entrees_.end(), std::make_move_iterator(entrees.begin()),
-                    std::make_move_iterator(entrees.end()));
-    std::stable_sort(entrees_.begin() + static_cast<long>(avant), entrees_.end(), MoinsTexte());
+    entrees_.reserve(avant + entrees.size());
+    for (const Cle& c : cles)
+        entrees_.push_back(std::move(entrees[c.index]));
     std::inplace_merge(entrees_.begin(), entrees_.begin() + static_cast<long>(avant),
                        entrees_.end(), MoinsTexte());
 }

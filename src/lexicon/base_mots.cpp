@@ -49,9 +49,9 @@ void ChargeBaseTexte(ListeTriee& liste, std::string_view contenu) {
     size_t i = 0;
     const size_t n = contenu.size();
     while (i < n) {
-        size_t j = contenu.find_first_of("\r\n", i);
-        if (j == std::string_view::npos)
-            j = n;
+        size_t j = i;
+        while (j < n && contenu[j] != '\r' && contenu[j] != '\n')
+            ++j;
         std::string_view ligne = contenu.substr(i, j - i);
         // A line loses its first five characters whatever they are; one that is left
         // with nothing, or only spaces, carries no word.

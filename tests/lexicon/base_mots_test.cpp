@@ -98,3 +98,58 @@ TEST(BaseMots, ImageEtSonDuMot) {
     EXPECT_EQ(FichierImageMot(e), d / "Bases" / "bateau.jpg");
     EXPECT_EQ(FichierSonMot(e), d / "Bases" / "bateau.mp3");
 }
+
+TEST(BaseMots, ChargementEnBlocDansLOrdreDesAjoutsUnParUn) {
+    // Entries that tie on their first eight folded characters, differ by case or accents
+    // only, are prefixes of each other or hold control bytes.
+    std::vector<std::string> mots = {"bateau\t[RANG]01",
+                                     "Bateau\t[RANG]01",
+                                     "b\xE2teau\t[RANG]01",
+                                     "bateaux\t[RANG]02",
+                                     "bateau",
+                                     "bateau\t",
+                                     "BATEAU\t[RANG]01",
+                                     "bat",
+                                     "bat\x01",
+                                     std::string("bat\0x", 5),
+                                     "\xC9t\xE9",
+                                     "ete",
+                                     "\xE9t\xE9",
+                                     "",
+                                     "zz",
+                                     "a\xFF",
+                                     "bateau\t[RANG]01"};
+    for (int i = 0; i < 200; ++i)
+        mots.push_back(std::string(1, static_cast<char>('a' + i % 26)) + "longprefixe" +
+                       std::string(1, static_cast<char>(i % 2 ? 'A' + i % 7 : 'a' + i % 5)));
+    ListeTriee unParUn;
+    for (const std::string& m : mots)
+        unParUn.Ajoute(m);
+    ListeTriee enBloc;
+    enBloc.Ajoute("bateau\t[RANG]00");
+    enBloc.Ajoute("mmm");
+    enBloc.AjouteTous(mots);
+    ListeTriee attendu;
+    attendu.Ajoute("bateau\t[RANG]00");
+    attendu.Ajoute("mmm");
+    for (const std::string& m : mots)
+        attendu.Ajoute(m);
+    EXPECT_EQ(enBloc.Entrees(), attendu.Entrees());
+    ListeTriee seul;
+    seul.AjouteTous(mots);
+    EXPECT_EQ(seul.Entrees(), unParUn.Entrees());
+}
+
+TEST(BaseMots, LignesHorsNormes) {
+    // A very long line, bytes that are not text, a line that is no word record.
+    std::string contenu = "[MOT]" + std::string(100000, 'a') + "\r\n";
+    for (int c = 1; c < 256; ++c)
+        contenu += static_cast<char>(c);
+    contenu += "\r\nceci n'est pas un mot\r\n[MOT]lune\t[SGO]l.u.n.e\r\n";
+    contenu += std::string("\0\0\0\0\0\0", 6) + "\n";
+    ListeTriee l;
+    ChargeBaseTexte(l, contenu);
+    EXPECT_EQ(l.Taille(), 6);
+    EXPECT_GE(IndexMot(l, "lune"), 0);
+    EXPECT_EQ(LitChamp(l[IndexMot(l, "lune")], "[SGO]"), "l.u.n.e");
+}

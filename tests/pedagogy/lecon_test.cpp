@@ -137,3 +137,30 @@ TEST(Lecon, MethodeInstallee) {
     EXPECT_EQ(d.identifiant.size(), 9u);
     EXPECT_FALSE(LaListeMotsLecon().EstVide());
 }
+
+TEST(Lecon, FichiersHorsNormes) {
+    test::DossierTemp d;
+    d.ecrit("Lecons/ZOZI/descriptif.txt", "[TITRE]Zozi\r\n");
+    d.ecrit("Lecons/ZOZI/L_001.txt", "[TITRE]Sans script\r\n");
+    std::filesystem::create_directories(d / "Lecons/ZOZI/L_002.txt");
+    std::filesystem::create_directories(d / "Lecons/ZOZI/L_003.txt/sous");
+    d.ecrit("Lecons/ZOZI/L_004.txt", std::string("\0\xFF[TITRE]\x01\x02\r\n[SCRIPT]|||\r\n", 28));
+    std::filesystem::create_directories(d / "Lecons/VIDE");
+    DefinitDossiers(DossiersParDefaut(d.chemin()));
+    ListeTriee methodes;
+    ChargeMethodes(methodes);
+    EXPECT_EQ(methodes.Taille(), 1);
+    ListeTriee lecons;
+    ChargeLecons(lecons, DossierMethode("ZOZI"));
+    std::vector<std::string> fichiers;
+    for (const std::string& e : lecons)
+        fichiers.push_back(FichierDeEntreeLecon(e));
+    EXPECT_EQ(fichiers, (std::vector<std::string>{"L_004.txt", "L_001.txt"}));
+    LaBase().AjouteTous({EntreeBase("lune", "l.u.n.e", "l.y.n.*", "lu.ne", "ly.n*")});
+    for (const char* f : {"L_001.txt", "L_002.txt", "L_004.txt"}) {
+        const DonneesLecon l = ChargeLecon("ZOZI", f);
+        EXPECT_EQ(l.nature, NatureLecon::Aucune) << f;
+        EXPECT_TRUE(LaListeMotsLecon().EstVide()) << f;
+    }
+    EXPECT_EQ(RendTitreLecon("ZOZIL_002"), "");
+}
