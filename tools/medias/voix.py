@@ -81,7 +81,8 @@ def phonemes_espeak(ssp):
     if not syls:
         return ""
     if len(syls) > 1 and not any(c in VOYELLES - {"*"} for c in syls[-1]):
-        syls[-2] += syls.pop()
+        fin = syls.pop()
+        syls[-1] += fin
     parts = [_syllabe_espeak(s, k == len(syls) - 1) for k, s in enumerate(syls)]
     parts[-1] = "'" + parts[-1]
     return "[[" + "".join(parts) + "]]"
