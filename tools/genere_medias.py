@@ -210,8 +210,12 @@ def main():
         print("retiré : " + rel)
     ecrit_manifeste(manifeste)
     print("%d fichiers refaits sur %d, %d erreurs" % (len(a_faire) - erreurs, len(travaux.liste), erreurs))
+    with open(os.path.join(MEDIAS, "mots_sans_image.txt"), "w", encoding="utf-8") as f:
+        f.write("# Words of the base shown by a placeholder: no picture of the set shows them well.\n")
+        f.writelines(m + "\n" for m in sans_image)
     if sans_image:
-        print("%d mots sans image (image d'attente) : %s" % (len(sans_image), " ".join(sans_image)))
+        print("%d mots sans image (image d'attente), liste dans tools/medias/mots_sans_image.txt"
+              % len(sans_image))
 
     if a.planche:
         entrees = []
