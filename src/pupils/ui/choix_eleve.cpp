@@ -21,8 +21,12 @@
 #include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/messages.h"
+#include "app/ui/bouton_image.h"
 #include "app/ui/demarrage_ui.h"
+#include "app/ui/ecran.h"
+#include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
 #include "exercises/ui/choix_exercice.h"
 #include "lexicon/base_mots.h"
 
@@ -42,19 +46,6 @@ const QColor BLEU(0x70, 0x70, 0xFF);
 QString Style(const QColor& texte, const QColor& fond) {
     return QString("QLabel { color: %1; background: %2; border: 1px solid #303030; }")
         .arg(texte.name(), fond.name());
-}
-
-// A picture button until the program-wide widget is available.
-QToolButton* BoutonImage(QWidget* parent, const char* nom, int tag, const char* bulle) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setProperty("tag", QString::number(tag));
-    b->setToolTip(QString::fromUtf8(bulle));
-    b->setText(QString::fromUtf8(bulle));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRaise(true);
-    return b;
 }
 
 } // namespace
@@ -82,6 +73,8 @@ class EtiquetteNom : public QLabel {
 Choix_Eleve::Choix_Eleve(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Choix_Eleve");
     setWindowTitle(QString::fromUtf8(LEGENDE));
+    setWindowIcon(IconeProgramme());
+    DefinitFenetrePrincipale(this);
     Construit();
     resize(LARGEUR_SUPPORT / 15, HAUTEUR_SUPPORT / 15);
 
@@ -111,8 +104,17 @@ Choix_Eleve::Choix_Eleve(QWidget* parent) : QMainWindow(parent) {
 
 QWidget* Choix_Eleve::Pose(QWidget* w, int gauche, int haut, int largeur, int hauteur,
                            double points) {
-    places_.push_back({w, QRect(gauche, haut, largeur, hauteur), points});
+    PlaceTwips(w, gauche, haut, largeur, hauteur);
+    if (points > 0)
+        PoliceTwips(w, "Arial", points);
     return w;
+}
+
+BoutonImage* Choix_Eleve::Bouton(const char* nom, int tag, const char* bulle) {
+    auto* b = new BoutonImage(support_, nom, tag);
+    b->setToolTip(QString::fromUtf8(bulle));
+    b->setCursor(CurseurProgramme(CurseurDoigtPointe));
+    return b;
 }
 
 void Choix_Eleve::Construit() {
@@ -129,6 +131,9 @@ void Choix_Eleve::Construit() {
     support_->setObjectName("Support_Noms");
     support_->setAutoFillBackground(true);
     support_->setPalette(blanc);
+    PlaceTwips(support_, 0, 0, LARGEUR_SUPPORT, HAUTEUR_SUPPORT);
+    CentreDansParent(support_);
+    centre->installEventFilter(this);
 
     auto clic = [this](int i, bool droit) {
         if (droit)
@@ -167,16 +172,16 @@ void Choix_Eleve::Construit() {
         }
         regles_.ChangeSaisie(DepuisQt(saisie_->text()));
     });
-    places_.push_back({saisie_, QRect(), 18});
+    PoliceTwips(saisie_, "Arial", 18);
 
-    precedent_ = BoutonImage(support_, "Btn_ClassePrecedente", 110, "Groupe précédent");
+    precedent_ = Bouton("Btn_ClassePrecedente", 110, "Groupe précédent");
     Pose(precedent_, 7800, 240, 960, 960);
     nomGroupe_ = new QLabel(support_);
     nomGroupe_->setObjectName("Etiq_NomGroupe");
     nomGroupe_->setAlignment(Qt::AlignCenter);
     nomGroupe_->setWordWrap(true);
     Pose(nomGroupe_, 8880, 180, 4920, 1080, 18);
-    suivant_ = BoutonImage(support_, "Btn_ClasseSuivante", 120, "Groupe suivant");
+    suivant_ = Bouton("Btn_ClasseSuivante", 120, "Groupe suivant");
     Pose(suivant_, 13920, 240, 960, 960);
 
     cadre_ = new QWidget(support_);
@@ -200,7 +205,8 @@ void Choix_Eleve::Construit() {
     lecons_ = new QListWidget(support_);
     lecons_->setObjectName(QString::fromUtf8("Liste_Leçons"));
     lecons_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Pose(lecons_, 240, 6720, 7080, 2760, 14.25);
+    Pose(lecons_, 240, 6720, 7080, 2760);
+    PoliceTwips(lecons_, "Courier New", 14.25);
     connect(lecons_, &QListWidget::currentRowChanged, this, [this](int ligne) {
         regles_.ChoisitLecon(ligne);
         Montre();
@@ -211,9 +217,9 @@ void Choix_Eleve::Construit() {
     commentaireLecon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Pose(commentaireLecon_, 7800, 6720, 7080, 1560, 9.75);
 
-    travailler_ = BoutonImage(support_, "Btn_Travailler", 100, "Travailler");
+    travailler_ = Bouton("Btn_Travailler", 100, "Travailler");
     Pose(travailler_, 7800, 8460, 960, 960);
-    bilan_ = BoutonImage(support_, "Btn_Bilan", 160, "Bilan");
+    bilan_ = Bouton("Btn_Bilan", 160, "Bilan");
     Pose(bilan_, 9000, 8460, 960, 960);
     deconnexion_ = new QPushButton(support_);
     deconnexion_->setObjectName("Coche_Deconnexion");
@@ -225,9 +231,9 @@ void Choix_Eleve::Construit() {
         regles_.Deconnecte();
         Montre();
     });
-    parametres_ = BoutonImage(support_, "Btn_Parametres", 140, "Paramètres");
+    parametres_ = Bouton("Btn_Parametres", 140, "Paramètres");
     Pose(parametres_, 12720, 8460, 960, 960);
-    quitter_ = BoutonImage(support_, "Btn_Quitter", 130, "Quitter");
+    quitter_ = Bouton("Btn_Quitter", 130, "Quitter");
     Pose(quitter_, 13920, 8460, 960, 960);
 
     logo_ = new QLabel(support_);
@@ -262,6 +268,7 @@ bool Choix_Eleve::Charge() {
     if (LaBase().EstVide())
         ChargeBase();
     Actualise();
+    HabilleEcran(this);
     if (regles_.PleinEcran())
         setWindowState(windowState() | Qt::WindowMaximized);
     else if (QScreen* ecran = screen())
@@ -323,12 +330,9 @@ void Choix_Eleve::Montre() {
     const QString image = QString::fromStdString(regles_.ImageMethode().string());
     if (image != imageMontree_) {
         imageMontree_ = image;
-        QImageReader lecteur(image);
-        imageTaille_ = image.isEmpty() ? QSize() : lecteur.size();
-        photo_->setPixmap(image.isEmpty() ? QPixmap() : QPixmap(image));
-        photo_->setVisible(!image.isEmpty());
-        PlacePhoto();
+        AjusteImage(photo_, cadre_, regles_.ImageMethode());
     }
+    ActualiseBoutons(this);
 
     if (regles_.SaisieVisible()) {
         const QString t = VersQt(regles_.Saisie());
@@ -367,57 +371,16 @@ void Choix_Eleve::MontreLecons() {
 }
 
 void Choix_Eleve::PlaceSaisie() {
-    for (int i = 0; i < PlacesParGroupe; ++i) {
-        if (i == regles_.Place()) {
-            saisie_->setGeometry(noms_[i]->geometry());
-            return;
-        }
-    }
-}
-
-void Choix_Eleve::PlacePhoto() {
-    // The picture keeps its proportions inside the square frame.
-    const QRect f = cadre_->geometry();
-    if (!imageTaille_.isValid() || imageTaille_.height() == 0) {
-        photo_->setGeometry(f);
-        return;
-    }
-    const double r = double(imageTaille_.width()) / imageTaille_.height();
-    if (r >= 1) {
-        const int h = int(f.height() / r);
-        photo_->setGeometry(f.left(), f.top() + (f.height() - h) / 2, f.width(), h);
-    } else {
-        const int w = int(f.width() * r);
-        photo_->setGeometry(f.left() + (f.width() - w) / 2, f.top(), w, f.height());
-    }
+    const int i = regles_.Place();
+    if (i >= 0 && i < PlacesParGroupe)
+        PlaceTwips(saisie_, GeometrieTwips(noms_[i]));
 }
 
 void Choix_Eleve::Dispose() {
-    const QSize zone = centralWidget()->size();
-    // Never smaller than the design, larger when the window grows: the panel fills it.
-    echelle_ = std::max(1.0, std::min(zone.width() * 15.0 / LARGEUR_SUPPORT,
-                                      zone.height() * 15.0 / HAUTEUR_SUPPORT));
-    const int w = int(LARGEUR_SUPPORT * echelle_ / 15), h = int(HAUTEUR_SUPPORT * echelle_ / 15);
-    support_->setGeometry((zone.width() - w) / 2, (zone.height() - h) / 2, w, h);
-    auto px = [this](int twips) { return int(twips * echelle_ / 15.0 + 0.5); };
-    for (const Place& p : places_) {
-        if (!p.twips.isNull())
-            p.widget->setGeometry(px(p.twips.left()), px(p.twips.top()), px(p.twips.width()),
-                                  px(p.twips.height()));
-        if (p.points > 0) {
-            QFont f = p.widget->font();
-            f.setFamily(p.widget == lecons_ ? "Courier New" : "Arial");
-            f.setPixelSize(std::max(1, int(p.points * 20 / 15 * echelle_ + 0.5)));
-            p.widget->setFont(f);
-        }
-    }
-    PlaceSaisie();
-    PlacePhoto();
-}
-
-void Choix_Eleve::resizeEvent(QResizeEvent* e) {
-    QMainWindow::resizeEvent(e);
-    Dispose();
+    // Never below the design size; a larger window (maximised) gets a larger panel.
+    const double e =
+        EchellePourZone(centralWidget()->size(), QSize(LARGEUR_SUPPORT, HAUTEUR_SUPPORT));
+    FixeEchelle(this, std::max(1.0, e));
 }
 
 void Choix_Eleve::closeEvent(QCloseEvent* e) {
@@ -458,6 +421,8 @@ bool Choix_Eleve::eventFilter(QObject* objet, QEvent* e) {
             }
         }
     }
+    if (objet == centralWidget() && e->type() == QEvent::Resize)
+        Dispose();
     if (objet == logo_ && e->type() == QEvent::MouseButtonPress) {
         MontreSplash(this, 5000);
         return true;

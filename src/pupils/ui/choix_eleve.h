@@ -16,6 +16,7 @@ class QAbstractButton;
 
 namespace voliane {
 
+class BoutonImage;
 class EtiquetteNom;
 
 class Choix_Eleve : public QMainWindow {
@@ -33,23 +34,17 @@ class Choix_Eleve : public QMainWindow {
     Accueil& Regles() { return regles_; }
 
   protected:
-    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
 
   private:
-    struct Place {
-        QWidget* widget;
-        QRect twips;
-        double points; // 0: keeps its font
-    };
     void Construit();
     QWidget* Pose(QWidget* w, int gauche, int haut, int largeur, int hauteur, double points = 0);
     void Dispose();
     void Montre();
     void MontreLecons();
     void PlaceSaisie();
-    void PlacePhoto();
+    BoutonImage* Bouton(const char* nom, int tag, const char* bulle);
     void CliqueNom(int i);
     void MenuNom(int i);
     void Agit(void (Accueil::*action)());
@@ -57,9 +52,7 @@ class Choix_Eleve : public QMainWindow {
 
     Accueil regles_;
     bool ferme_ = false;
-    double echelle_ = 1.0;
     QWidget* support_ = nullptr;
-    QVector<Place> places_;
     QVector<EtiquetteNom*> noms_;
     QLineEdit* saisie_ = nullptr;
     QLabel* nomGroupe_ = nullptr;
@@ -80,7 +73,6 @@ class Choix_Eleve : public QMainWindow {
     QMenu* edition_ = nullptr;
     std::vector<std::string> leconsMontrees_;
     QString imageMontree_;
-    QSize imageTaille_;
 };
 
 } // namespace voliane
