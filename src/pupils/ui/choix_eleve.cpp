@@ -205,7 +205,7 @@ void Choix_Eleve::Construit() {
     lecons_ = new QListWidget(support_);
     lecons_->setObjectName(QString::fromUtf8("Liste_Leçons"));
     lecons_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Pose(lecons_, 240, 6720, 7080, 2760);
+    Pose(lecons_, 240, 6720, 7080, 2520);
     PoliceTwips(lecons_, "Courier New", 14.25);
     connect(lecons_, &QListWidget::currentRowChanged, this, [this](int ligne) {
         regles_.ChoisitLecon(ligne);
@@ -238,9 +238,11 @@ void Choix_Eleve::Construit() {
 
     logo_ = new QLabel(support_);
     logo_->setObjectName("LogoOrvel");
-    logo_->setCursor(Qt::PointingHandCursor);
+    logo_->setCursor(CurseurProgramme(CurseurDoigtPointe));
     logo_->installEventFilter(this);
-    Pose(logo_, 240, 9540, 1200, 300);
+    cadreLogo_ = new QWidget(support_);
+    cadreLogo_->hide();
+    Pose(cadreLogo_, 240, 9300, 1440, 528);
 
     connect(travailler_, &QAbstractButton::clicked, this, [this] { Agit(&Accueil::Travailler); });
     connect(bilan_, &QAbstractButton::clicked, this, [this] { Agit(&Accueil::Bilan); });
@@ -267,6 +269,7 @@ bool Choix_Eleve::Charge() {
         return false;
     if (LaBase().EstVide())
         ChargeBase();
+    AjusteImage(logo_, cadreLogo_, LesDossiers().ressources / "LogoKorvida.gif");
     Actualise();
     HabilleEcran(this);
     if (regles_.PleinEcran())

@@ -70,6 +70,7 @@ class Choix_Eleve : public QMainWindow {
     QAbstractButton* quitter_ = nullptr;
     QPushButton* deconnexion_ = nullptr;
     QLabel* logo_ = nullptr;
+    QWidget* cadreLogo_ = nullptr;
     QMenu* edition_ = nullptr;
     std::vector<std::string> leconsMontrees_;
     QString imageMontree_;
