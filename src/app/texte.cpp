@@ -314,7 +314,9 @@ double ValeurNombre(std::string_view s) {
 }
 
 long ValeurEntiere(std::string_view s) {
-    return static_cast<long>(ValeurNombre(s));
+    // Hundreds of digits make a number no long holds: the nearest one it does.
+    const double v = std::clamp(ValeurNombre(s), -9.0e18, 9.0e18);
+    return static_cast<long>(v);
 }
 
 std::string DeuxChiffres(long n) {

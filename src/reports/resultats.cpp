@@ -1,5 +1,7 @@
 #include "reports/resultats.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "app/fichiers.h"
@@ -112,7 +114,9 @@ long ScoreExercice(std::string_view items, std::string_view justes, std::string_
     const double m = ValeurNombre(items);
     if (m <= 0)
         return 100;
-    return ArrondiPair((ValeurNombre(justes) - ValeurNombre(fausses) / 2) / m * 100);
+    const double score = (ValeurNombre(justes) - ValeurNombre(fausses) / 2) / m * 100;
+    // Absurd stored counts still give a number that the readers' clamps bring back.
+    return std::isnan(score) ? 0 : ArrondiPair(std::clamp(score, -1.0e9, 1.0e9));
 }
 
 long ScoreExercice(const Resultat& r) {

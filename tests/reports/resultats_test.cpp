@@ -103,6 +103,11 @@ TEST(Resultats, LectureEtScore) {
     };
     for (const auto& c : cas)
         EXPECT_EQ(ScoreExercice(c.m, c.j, c.f), c.score) << c.m << " " << c.j << " " << c.f;
+    // Damaged counts give a bounded number, never undefined behaviour.
+    const std::string enorme(400, '9');
+    EXPECT_EQ(ScoreExercice("0.000000000000000000001", "5", "0"), 1000000000);
+    EXPECT_EQ(ScoreExercice("4", enorme, enorme), 0);
+    EXPECT_EQ(LitResultat("[DT]1|[M]" + enorme).Items(), 9000000000000000000L);
     EXPECT_EQ(ScoreExercice(r[0]), 83);
 
     EXPECT_EQ(BandeScore(8), Bande::AReprendre);
