@@ -1,9 +1,341 @@
 #include "exercises/ui/choix_exercice.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <chrono>
+
+#include "app/dossiers.h"
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/hasard.h"
+#include "app/script.h"
+#include "app/son.h"
+#include "app/texte.h"
+#include "app/ui/bouton_image.h"
+#include "app/ui/ecran.h"
+#include "app/ui/ressources.h"
+#include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
+#include "exercises/provisoire.h"
+#include "exercises/ui/ecran_exercice.h"
+#include "exercises/ui/ecrans.h"
+#include "exercises/ui/photo_mot.h"
+
 namespace voliane {
 
-int OuvreChoixExercice(QWidget*) {
-    return 0;
+namespace {
+
+const QColor kLettre = CouleurVB(0x00909060);
+const QColor kConseille = CouleurVB(0x00808050);
+const QColor kConseilleClair = CouleurVB(0x00FFF0D0);
+
+struct Place {
+    int gauche, haut;
+};
+
+Place PlaceCarre(int i) {
+    if (i <= 6)
+        return {1470 + 1050 * i, 210};
+    if (i <= 13)
+        return {9345, 1680 + 1050 * (i - 7)};
+    if (i <= 17)
+        return {6090 - 1050 * (i - 14), 9345};
+    return {105, 7455 - 1050 * (i - 18)};
+}
+
+Twips PlaceBarre(int i) {
+    const Place p = PlaceCarre(i);
+    if (i <= 6)
+        return {p.gauche, 1260, 960, 210};
+    if (i <= 13)
+        return {9030, p.haut, 225, 945};
+    if (i <= 17)
+        return {p.gauche, 9030, 960, 210};
+    return {1155, p.haut, 225, 945};
+}
+
+QColor CouleurBarre(EtatBarre e, bool clair) {
+    switch (e) {
+    case EtatBarre::Fond:
+        return Qt::white;
+    case EtatBarre::Conseille:
+        return clair ? kConseilleClair : kConseille;
+    case EtatBarre::AReprendre:
+        return QColor(255, 0, 0);
+    case EtatBarre::Moyen:
+        return CouleurVB(0x0080C0FF);
+    case EtatBarre::Reussi:
+        return QColor(0, 255, 0);
+    }
+    return Qt::white;
+}
+
+std::string LegendeFenetre() {
+    QWidget* principale = FenetrePrincipale();
+    return principale ? DepuisQt(principale->windowTitle()) : std::string("Voliane");
+}
+
+BoutonImage* Bouton(QWidget* parent, const char* nom, int tag, int g, int h) {
+    auto* b = new BoutonImage(parent, nom, tag);
+    b->setProperty("tag", tag);
+    PlaceTwips(b, g, h, 960, 960);
+    b->setCursor(CurseurProgramme(CurseurDoigtPointe));
+    return b;
+}
+
+} // namespace
+
+int OuvreChoixExercice(QWidget* parent) {
+    ChoixExercice tableau(parent);
+    return tableau.exec();
+}
+
+ChoixExercice::ChoixExercice(QWidget* parent) : QDialog(parent) {
+    setObjectName("Choix_Exercice");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ConstruitControles();
+    HabilleEcran(this);
+
+    params_ = LitParametresTableau(ChaineEchange());
+    const std::string legende = LegendeFenetre() + " - Choix de l'exercice - (" + params_.nom + ")";
+    setWindowTitle(VersQt(legende));
+    titre_->setText(VersQt(legende));
+    Colore(titre_, CouleurVB(0x00800000), Qt::white);
+
+    const std::vector<std::string> lignes = provisoire::LignesExercices();
+    for (int i = 0; i < kNombreSlots; ++i) {
+        const std::string& l = lignes[static_cast<size_t>(i)];
+        lettres_.push_back(l.substr(0, 1));
+        descriptions_.push_back(l.size() > 4 ? l.substr(4) : std::string());
+        lettresSlots_[i]->setText(VersQt(lettres_.back()));
+        lettresSlots_[i]->raise();
+    }
+    ActualiseBoutons(this);
+    DecideOfferts();
+    ColoreBarres();
+    descriptifs_ = provisoire::TexteDescriptifs();
+    categorie_->setText(VersQt("Notice pour l'adulte"));
+    timer_->start();
+    for (int i = 0; i < kNombreSlots; ++i) {
+        if (offerts_[static_cast<size_t>(i)]) {
+            ChoisitSlot(i);
+            break;
+        }
+    }
+}
+
+void ChoixExercice::ConstruitControles() {
+    titre_ = new QLabel(this);
+    titre_->setObjectName("Etiqu_logiciel");
+    PoliceTwips(titre_, "Arial", 8.25, true);
+
+    support_ = new QWidget(this);
+    support_->setObjectName("Support_Exo");
+    PlaceTwips(support_, 0, 0, 15000, 10500);
+
+    // The path from slot 0 around to slot 23.
+    const Twips lignes[4] = {{1470 + 480, 690 - 30, 6300, 60},
+                             {9345 + 480, 690, 60, 7770},
+                             {2940 + 480, 9825 - 30, 6405, 60},
+                             {585 - 30, 2685, 60, 7140}};
+    for (int k = 0; k < 4; ++k) {
+        auto* l = new QFrame(support_);
+        l->setObjectName(QString("Line1_%1").arg(k));
+        l->setStyleSheet(
+            QString("#Line1_%1 { background: %2; }").arg(k).arg(CouleurVB(0x00FF7070).name()));
+        PlaceTwips(l, lignes[k]);
+    }
+
+    for (int i = 0; i < kNombreSlots; ++i) {
+        const Place p = PlaceCarre(i);
+        carres_[i] = Bouton(support_, QString("Btn_Exo_%1").arg(i).toLatin1().constData(), 220,
+                            p.gauche, p.haut);
+        carres_[i]->SetPressionVisible(false);
+        connect(carres_[i], &QAbstractButton::clicked, this, [this, i] { ChoisitSlot(i); });
+
+        auto* etat = new QWidget(support_);
+        etat->setObjectName(QString("Etiq_Etat_%1").arg(i));
+        PlaceTwips(etat, PlaceBarre(i));
+        etats_[i] = etat;
+
+        auto* l = new EtiquetteCliquable(support_);
+        l->setObjectName(QString("Btn_Exercice_%1").arg(i));
+        PoliceTwips(l, "Arial", 27.75);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setCursor(CurseurProgramme(CurseurDoigtPointe));
+        PlaceTwips(l, p.gauche, p.haut + 105, 960, 750);
+        connect(l, &EtiquetteCliquable::appuye, this, [this, i] {
+            if (carres_[i]->isEnabled())
+                EtatBouton(carres_[i], "V");
+        });
+        connect(l, &EtiquetteCliquable::clique, this, [this, i] { ChoisitSlot(i); });
+        lettresSlots_[i] = l;
+    }
+
+    cadre_ = new QWidget(support_);
+    cadre_->setObjectName("Cadre");
+    PlaceTwips(cadre_, 1470, 1680, 7305, 7305);
+    cadre_->hide();
+    photo_ = new PhotoMot(support_);
+    photo_->setObjectName("Photo");
+    photo_->setToolTip({});
+    disconnect(photo_, &EtiquetteCliquable::clique, nullptr, nullptr);
+    connect(photo_, &EtiquetteCliquable::clique, this, [this] {
+        if (suivant_->isEnabled())
+            DemarreSlot();
+    });
+
+    categorie_ = new QLabel(support_);
+    categorie_->setObjectName("Etiq_Categorie");
+    PoliceTwips(categorie_, "Arial", 9.75, false, true);
+    PlaceTwips(categorie_, 10485, 1800, 4410, 300);
+    titreSlot_ = new QLabel(support_);
+    titreSlot_->setObjectName("Etiq_Titre");
+    PoliceTwips(titreSlot_, "Arial", 11.25, true);
+    titreSlot_->setWordWrap(true);
+    PlaceTwips(titreSlot_, 10485, 2160, 4410, 300);
+    explication_ = new QLabel(support_);
+    explication_->setObjectName("Etiq_Explication");
+    PoliceTwips(explication_, "Arial", 9.75);
+    explication_->setWordWrap(true);
+    explication_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceTwips(explication_, 10485, 2475, 4410, 6465);
+
+    quitter_ = Bouton(support_, "Btn_Quitter", 130, 13920, 720);
+    repeter_ = Bouton(support_, "Btn_Repeter", 150, 12825, 9045);
+    suivant_ = Bouton(support_, "Btn_Suivant", 100, 13920, 9060);
+    connect(quitter_, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(repeter_, &QAbstractButton::clicked, this, [this] { Repete(); });
+    connect(suivant_, &QAbstractButton::clicked, this, [this] { DemarreSlot(); });
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer_Cli");
+    timer_->setInterval(500);
+    connect(timer_, &QTimer::timeout, this, [this] { Clignote(); });
+}
+
+void ChoixExercice::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (const QScreen* s = screen())
+        setGeometry(s->geometry());
+    AdapteEchelleAEcran(this);
+    CentreSurEcran(support_);
+    titre_->setGeometry(0, 0, width(), titre_->sizeHint().height());
+}
+
+void ChoixExercice::DecideOfferts() {
+    const std::string groupe = params_.identifiant.substr(0, 2);
+    const std::string texteGroupe =
+        ChargeTexte(ResoutChemin(LesDossiers().bilans / (groupe + "___grp.txt")));
+    tscore_ = LitCle("[TSCORE]", texteGroupe);
+    masques_ = MasquesNiveaux(texteGroupe, lettres_);
+    const std::string& l = params_.lecon;
+    texteLecon_ = l.size() > 4
+                      ? ChargeTexte(ResoutChemin(LesDossiers().lecons / CheminDe(l.substr(0, 4)) /
+                                                 CheminDe(l.substr(4) + ".txt")))
+                      : std::string();
+    offerts_ = SlotsProposes(params_, masques_, texteLecon_, lettres_,
+                             [](int i) { return EcranDisponible(i); });
+    for (int i = 0; i < kNombreSlots; ++i) {
+        const bool ok = offerts_[static_cast<size_t>(i)];
+        carres_[i]->setEnabled(ok);
+        EtatBouton(carres_[i], ok ? "N" : "G");
+        lettresSlots_[i]->setVisible(ok);
+        Colore(lettresSlots_[i], Qt::transparent, kLettre);
+        lettresSlots_[i]->setAutoFillBackground(false);
+        etats_[i]->setVisible(ok);
+    }
+}
+
+void ChoixExercice::ColoreBarres() {
+    std::string bilan;
+    LitFichier(ResoutChemin(CheminDe(params_.fichierBilan)), bilan);
+    bilan = Remplace(Remplace(bilan, "\r\n", "\n"), "\n", "\r\n");
+    barres_ =
+        voliane::ColoreBarres(LitCle("[EXERCICES]", texteLecon_), lettres_, bilan, params_.lecon);
+    for (int i = 0; i < kNombreSlots; ++i) {
+        phaseClair_[static_cast<size_t>(i)] = false;
+        MontreBarre(i);
+    }
+}
+
+void ChoixExercice::MontreBarre(int i) {
+    const Barre& b = barres_[static_cast<size_t>(i)];
+    const QColor c = CouleurBarre(b.etat, phaseClair_[static_cast<size_t>(i)]);
+    Colore(etats_[i], c);
+    etats_[i]->setProperty("couleur", c.name());
+    lettresSlots_[i]->setToolTip(VersQt(b.infobulle));
+}
+
+void ChoixExercice::Clignote() {
+    for (int i = 0; i < kNombreSlots; ++i) {
+        if (barres_[static_cast<size_t>(i)].etat != EtatBarre::Conseille)
+            continue;
+        phaseClair_[static_cast<size_t>(i)] = !phaseClair_[static_cast<size_t>(i)];
+        MontreBarre(i);
+    }
+}
+
+void ChoixExercice::ChoisitSlot(int i) {
+    if (i < 0 || i >= kNombreSlots || !offerts_[static_cast<size_t>(i)])
+        return;
+    courant_ = i;
+    for (int k = 0; k < kNombreSlots; ++k) {
+        if (carres_[k]->isEnabled())
+            EtatBouton(carres_[k], "N");
+        Colore(lettresSlots_[k], Qt::transparent, kLettre);
+        lettresSlots_[k]->setAutoFillBackground(false);
+    }
+    EtatBouton(carres_[i], "V");
+    Colore(lettresSlots_[i], Qt::transparent, Qt::white);
+    lettresSlots_[i]->setAutoFillBackground(false);
+    titreSlot_->setText(VersQt(descriptions_[static_cast<size_t>(i)]));
+    const auto image = LesDossiers().ressources / ImageSlot(i);
+    if (FichierExiste(image))
+        AjusteImage(photo_, cadre_, image);
+    const std::string& lettre = lettres_[static_cast<size_t>(i)];
+    explication_->setText(VersQt(Remplace(LitCle("[" + lettre + "]", descriptifs_), "|", "\n")));
+}
+
+void ChoixExercice::Repete() {
+    const auto son = ResoutChemin(LesDossiers().ressources / SonConsigne(courant_));
+    const bool avecPhoneme = (courant_ >= 1 && courant_ <= 6) || courant_ == 13;
+    if (!avecPhoneme) {
+        JoueSon(son, true);
+        return;
+    }
+    if (params_.phoneme.empty())
+        return;
+    setEnabled(false);
+    QApplication::processEvents();
+    JoueSon(son, false);
+    provisoire::JouePhoneme(params_.phoneme);
+    QApplication::processEvents();
+    setEnabled(true);
+}
+
+void ChoixExercice::DemarreSlot() {
+    if (!offerts_[static_cast<size_t>(courant_)])
+        return;
+    Alea().ReInitialise();
+    provisoire::ChargeFaits(params_.identifiant);
+    ChaineEchange() =
+        BlocParametresExercice(params_, courant_, masques_[static_cast<size_t>(courant_)], tscore_);
+    const auto debut = std::chrono::system_clock::now();
+    OuvreEcranExercice(courant_, this);
+    provisoire::SauveFaits(params_.identifiant);
+    const std::string resultat = ChaineEchange();
+    if (resultat.empty())
+        return;
+    provisoire::AjouteResultat(CheminDe(params_.fichierBilan), params_.lecon,
+                               lettres_[static_cast<size_t>(courant_)], resultat, debut,
+                               std::chrono::system_clock::now());
+    ColoreBarres();
 }
 
 } // namespace voliane

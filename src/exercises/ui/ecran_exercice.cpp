@@ -1,0 +1,264 @@
+#include "exercises/ui/ecran_exercice.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/dossiers.h"
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/son.h"
+#include "app/ui/bouton_image.h"
+#include "app/ui/ecran.h"
+#include "app/ui/ressources.h"
+#include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
+#include "exercises/provisoire.h"
+
+namespace voliane {
+
+QColor CouleurVB(unsigned bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    if (texte.isValid()) {
+        p.setColor(QPalette::WindowText, texte);
+        p.setColor(QPalette::Text, texte);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+namespace {
+
+BoutonImage* Bouton(QWidget* parent, const char* nom, int tag, int g, int h, int l = 975,
+                    int ht = 975) {
+    auto* b = new BoutonImage(parent, nom, tag);
+    b->setProperty("tag", tag);
+    PlaceTwips(b, g, h, l, ht);
+    b->setCursor(CurseurProgramme(CurseurDoigtPointe));
+    return b;
+}
+
+} // namespace
+
+EcranExercice::EcranExercice(Exercice& logique, char lettreConsigne, bool sonDeLecon,
+                             QWidget* parent)
+    : QDialog(parent), logique_(logique), lettreConsigne_(lettreConsigne), sonDeLecon_(sonDeLecon) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    ConstruitShell();
+}
+
+void EcranExercice::ConstruitShell() {
+    titre_ = new QLabel(this);
+    titre_->setObjectName("Etiqu_logiciel");
+    PoliceTwips(titre_, "Arial", 8.25, true);
+
+    supportNiveau_ = new QWidget(this);
+    supportNiveau_->setObjectName("Support_niveau");
+    PlaceTwips(supportNiveau_, 0, 0, 4395, 2625);
+    auto* cadre = new QFrame(supportNiveau_);
+    cadre->setObjectName("Shape1");
+    cadre->setStyleSheet("#Shape1 { border: 1px solid rgb(128,128,128); border-radius: 12px; }");
+    PlaceTwips(cadre, 210, 180, 3705, 1215);
+    const char* bulles[3] = {" Niveau d\xE9"
+                             "butant ",
+                             " Niveau moyen ", " Niveau champion "};
+    for (int i = 0; i < 3; ++i) {
+        const std::string nom = "Btn_niveau_" + std::to_string(i);
+        niveaux_[i] =
+            Bouton(supportNiveau_, nom.c_str(), 170 + 10 * i, 416 + i * 1166, 307, 960, 960);
+        niveaux_[i]->setToolTip(VersQt(bulles[i]));
+        connect(niveaux_[i], &QAbstractButton::clicked, this, [this, i] { ChoisitNiveau(i); });
+    }
+    auto* repeter1 = Bouton(supportNiveau_, "Btn_Repeter_1", 150, 210, 1560, 960, 960);
+    auto* quitter1 = Bouton(supportNiveau_, "Btn_Quitter_1", 130, 2955, 1560, 960, 960);
+
+    supportExo_ = new QWidget(this);
+    supportExo_->setObjectName("Support_Exo");
+    PlaceTwips(supportExo_, 0, 0, 15000, 10500);
+    supportExo_->hide();
+    auto* quitter0 = Bouton(supportExo_, "Btn_Quitter_0", 130, 13920, 720);
+    auto* repeter0 = Bouton(supportExo_, "Btn_Repeter_0", 150, 13920, 7980);
+    suivant_ = Bouton(supportExo_, "Btn_Suivant", 100, 13920, 9060);
+
+    jauge_ = new QFrame(supportExo_);
+    jauge_->setObjectName("Jauge");
+    jauge_->setStyleSheet(
+        "#Jauge { border: 1px solid rgb(192,192,192); background: transparent; }");
+    PlaceTwips(jauge_, 13920 + (975 - 375) / 2, 2400, 375, kHauteurJauge);
+    curseur_ = new QFrame(supportExo_);
+    curseur_->setObjectName("Curseur");
+    curseur_->setStyleSheet(
+        "#Curseur { background: rgb(112,112,255); border: 1px solid rgb(112,112,255); }");
+    curseur_->hide();
+
+    for (BoutonImage* b : {repeter0, repeter1})
+        b->setToolTip(VersQt(" Ecouter l'explication (ou le son de la le\xE7on) "));
+    for (BoutonImage* b : {quitter0, quitter1}) {
+        b->setToolTip(VersQt(" Quitter l'exercice "));
+        connect(b, &QAbstractButton::clicked, this, [this] { Ferme(); });
+    }
+    connect(repeter0, &QAbstractButton::clicked, this, [this] { Consigne(0); });
+    connect(repeter1, &QAbstractButton::clicked, this, [this] { Consigne(1); });
+    suivant_->setToolTip(VersQt(" Continuer l'e&xercice "));
+    connect(suivant_, &QAbstractButton::clicked, this, [this] { ClicSuivant(); });
+}
+
+void EcranExercice::Prepare() {
+    // The palm trees wait for the screen's logic, built after this base.
+    const int colonnes = logique_.palmiers.size() > 10 ? 2 : 1;
+    const int largeurBilan = colonnes == 2 ? 1035 : 495;
+    supportBilan_ = new QWidget(supportExo_);
+    supportBilan_->setObjectName("Support_Bilan");
+    PlaceTwips(supportBilan_, 13920 + (975 - largeurBilan) / 2, 2400, largeurBilan, kHauteurJauge);
+    for (size_t i = 0; i < logique_.palmiers.size(); ++i) {
+        auto* p = new QLabel(supportBilan_);
+        p->setObjectName(QString("palmier_%1").arg(i));
+        p->setScaledContents(true);
+        const int rang = static_cast<int>(i) / colonnes;
+        const int colonne = static_cast<int>(i) % colonnes;
+        PlaceTwips(p, 7 + colonne * 540, kHauteurJauge - 480 - rang * 540, 480, 480);
+        palmiers_.push_back(p);
+    }
+
+    const ParametresExercice& p = logique_.Parametres();
+    jauge_->setVisible(p.tscore == "0");
+    supportBilan_->setVisible(p.tscore == "1");
+    titre_->setText(VersQt(logique_.Titre()));
+    logique_.justes = logique_.fausses = logique_.item = 0;
+    const auto actifs = ActiveNiveaux(p.niveaux);
+    for (int i = 0; i < 3; ++i)
+        niveaux_[i]->setEnabled(actifs[static_cast<size_t>(i)]);
+    // PrepareEcranExercice
+    ChaineEchange().clear();
+    HabilleEcran(this);
+    QPalette pal = titre_->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    titre_->setPalette(pal);
+    PlaceControles();
+}
+
+void EcranExercice::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (const QScreen* s = screen())
+        setGeometry(s->geometry());
+    AdapteEchelleAEcran(this);
+    CentreSurEcran(supportExo_);
+    CentreSurEcran(supportNiveau_);
+    titre_->setGeometry(0, 0, width(), titre_->sizeHint().height());
+}
+
+void EcranExercice::Consigne(int index) {
+    const auto consigne =
+        LesDossiers().ressources / (std::string("Com_") + lettreConsigne_ + ".mp3");
+    if (!sonDeLecon_) {
+        JoueSon(ResoutChemin(consigne), true);
+        return;
+    }
+    if (index == 1) {
+        setEnabled(false);
+        QApplication::processEvents();
+        JoueSon(ResoutChemin(consigne), false);
+        QApplication::processEvents();
+        setEnabled(true);
+    }
+    provisoire::JouePhoneme(logique_.Parametres().phoneme);
+}
+
+void EcranExercice::ChoisitNiveau(int k) {
+    supportNiveau_->hide();
+    supportExo_->show();
+    QApplication::processEvents();
+    if (!logique_.ChoisitNiveau(k)) {
+        Ferme();
+        return;
+    }
+    titre_->setText(VersQt(logique_.Titre()));
+    ActualiseScore();
+    ClicSuivant();
+}
+
+void EcranExercice::ClicSuivant() {
+    if (logique_.serieFinie) {
+        Ferme();
+        return;
+    }
+    DebutItem();
+}
+
+void EcranExercice::BloqueSuivant() {
+    suivant_->setEnabled(false);
+    EtatBouton(suivant_, "G");
+}
+
+void EcranExercice::ActualiseScore() {
+    for (size_t i = 0; i < palmiers_.size(); ++i) {
+        const std::string& image = logique_.imagesPalmiers[i];
+        if (image.empty()) {
+            palmiers_[i]->clear();
+            continue;
+        }
+        QPixmap p(QString::fromStdString(ResoutChemin(LesDossiers().ressources / image).string()));
+        palmiers_[i]->setPixmap(p);
+        palmiers_[i]->setProperty("image", QString::fromStdString(image));
+    }
+    const Twips j = GeometrieTwips(jauge_);
+    const int h = std::min(logique_.hauteurCurseur, j.hauteur);
+    curseur_->setVisible(jauge_->isVisibleTo(supportExo_) && h > 0);
+    PlaceTwips(curseur_, j.gauche + (375 - 195) / 2, j.haut + j.hauteur - h - 60, 195, h);
+}
+
+void EcranExercice::NoteReponse(int pas) {
+    logique_.NoteReponse(logique_.item, pas);
+    ActualiseScore();
+    QApplication::processEvents();
+}
+
+bool EcranExercice::TermineItem() {
+    logique_.TermineItem();
+    return MontreFinItem();
+}
+
+bool EcranExercice::MontreFinItem() {
+    suivant_->setEnabled(true);
+    EtatBouton(suivant_, "N");
+    if (logique_.serieFinie)
+        suivant_->SetTag(120);
+    return logique_.serieFinie;
+}
+
+void EcranExercice::DitMot(const std::string& entreeBase) {
+    JoueSon(ResoutChemin(Fn_FichierSonMot(entreeBase)), true);
+}
+
+void EcranExercice::Ferme() {
+    done(QDialog::Rejected);
+}
+
+void EcranExercice::keyPressEvent(QKeyEvent* e) {
+    // Escape would close the screen under a child's fingers; only the quit buttons do.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void EcranExercice::done(int r) {
+    if (!ferme_) {
+        ferme_ = true;
+        ChaineEchange() = logique_.Resultat();
+    }
+    QDialog::done(r);
+}
+
+} // namespace voliane

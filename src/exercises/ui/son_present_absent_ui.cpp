@@ -1,0 +1,129 @@
+#include "exercises/ui/son_present_absent_ui.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "app/ui/bouton_image.h"
+#include "app/ui/ecran.h"
+#include "app/ui/ressources.h"
+#include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
+#include "exercises/ui/photo_mot.h"
+
+namespace voliane {
+
+namespace {
+const QColor kSurligne(112, 112, 255);
+}
+
+EcranSonPresentAbsent::EcranSonPresentAbsent(SourcesMots sources, ParametresExercice parametres,
+                                             QWidget* parent)
+    : EcranExercice(jeu_, 'B', true, parent), jeu_(std::move(sources), std::move(parametres)) {
+    setObjectName("SonPresentAbsent");
+    cadre_ = new QWidget(SupportExo());
+    cadre_->setObjectName("cadre");
+    cadre_->hide();
+    photo_ = new PhotoMot(SupportExo());
+    absent_ = new BoutonImage(SupportExo(), "Btn_Absent", 310);
+    absent_->setProperty("tag", 310);
+    present_ = new BoutonImage(SupportExo(), "Btn_Present", 300);
+    present_->setProperty("tag", 300);
+    for (BoutonImage* b : {absent_, present_}) {
+        b->setCursor(CurseurProgramme(CurseurDoigtPointe));
+        b->hide();
+    }
+    connect(present_, &QAbstractButton::clicked, this, [this] { Repond(true); });
+    connect(absent_, &QAbstractButton::clicked, this, [this] { Repond(false); });
+    for (int i = 0; i < 12; ++i) {
+        auto* l = new EtiquetteCliquable(SupportExo());
+        l->setObjectName(QString("Etiq_Phoneme_%1").arg(i));
+        PoliceTwips(l, "Arial", 36);
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(CurseurProgramme(CurseurDoigtPointe));
+        l->hide();
+        connect(l, &EtiquetteCliquable::clique, this, [this, l] {
+            if (l->property("surligne").toBool())
+                ClicSuivant();
+        });
+        graphemes_.push_back(l);
+    }
+    Prepare();
+}
+
+void EcranSonPresentAbsent::PlaceControles() {
+    // cadre top = top of Btn_Quitter(0); the answers 200 twips below it, the graphemes
+    // 200 twips below the answers.
+    PlaceTwips(cadre_, 3675, 720, 6000, 6000);
+    PlaceTwips(absent_, 4410, 6920, 1920, 1920);
+    PlaceTwips(present_, 6930, 6920, 1920, 1920);
+}
+
+void EcranSonPresentAbsent::DebutItem() {
+    BloqueSuivant();
+    photo_->clear();
+    for (QLabel* l : graphemes_) {
+        l->hide();
+        Colore(l, QColor(208, 240, 255), QColor(80, 128, 128));
+        l->setProperty("surligne", false);
+    }
+    const std::string entree = jeu_.DebutItem();
+    photo_->setProperty("entree", VersQt(entree));
+    AjusteImage(photo_, cadre_, Fn_FichierImageMot(entree));
+    DitMot(entree);
+    ActualiseScore();
+    for (BoutonImage* b : {absent_, present_}) {
+        b->setEnabled(true);
+        EtatBouton(b, "N");
+        b->show();
+    }
+}
+
+void EcranSonPresentAbsent::Repond(bool present) {
+    if (Suivant()->isEnabled()) {
+        ClicSuivant();
+        return;
+    }
+    const int fautesAvant = jeu_.fausses;
+    const bool juste = present ? jeu_.RepondPresent() : jeu_.RepondAbsent();
+    ActualiseScore();
+    QApplication::processEvents();
+    if (!juste || jeu_.fausses != fautesAvant)
+        return;
+    BoutonImage* choisi = present ? present_ : absent_;
+    BoutonImage* autre = present ? absent_ : present_;
+    EtatBouton(choisi, "V");
+    autre->setEnabled(false);
+    EtatBouton(autre, "G");
+    if (present)
+        MontreGraphemes();
+    QApplication::processEvents();
+    TermineItem();
+}
+
+void EcranSonPresentAbsent::MontreGraphemes() {
+    const auto g = jeu_.Graphemes();
+    int total = 0;
+    std::vector<int> largeurs;
+    for (size_t i = 0; i < g.size(); ++i) {
+        QLabel* l = graphemes_[i];
+        l->setText(VersQt(g[i].texte));
+        l->setProperty("surligne", g[i].sonDeLaLecon);
+        if (g[i].sonDeLaLecon)
+            Colore(l, kSurligne, Qt::white);
+        else
+            Colore(l, Qt::white, QColor(80, 128, 128));
+        const int largeur = TwipsDePixels(l->sizeHint().width(), EchelleDe(l)) + 60;
+        largeurs.push_back(largeur - 60);
+        total += largeur;
+    }
+    const int hauteur = TwipsDePixels(graphemes_[0]->sizeHint().height(), EchelleDe(graphemes_[0]));
+    int gauche = 3675 + (6000 - total) / 2;
+    for (size_t i = 0; i < g.size(); ++i) {
+        PlaceTwips(graphemes_[i], gauche, 9040, largeurs[i], hauteur);
+        graphemes_[i]->show();
+        gauche += largeurs[i] + 60;
+    }
+}
+
+} // namespace voliane

@@ -1,0 +1,304 @@
+// The board and the two exercise screens, driven by clicks on a small program folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <functional>
+
+#include "app/dossiers.h"
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/hasard.h"
+#include "app/texte.h"
+#include "app/ui/bouton_image.h"
+#include "app/ui/texte_qt.h"
+#include "exercises/mots_fixture.h"
+#include "exercises/provisoire.h"
+#include "exercises/sources_programme.h"
+#include "exercises/ui/choix_exercice.h"
+#include "exercises/ui/ecris_mot_ui.h"
+#include "exercises/ui/son_present_absent_ui.h"
+#include "support/fixtures.h"
+
+namespace voliane {
+namespace {
+
+std::string Aujourdhui() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char d[16];
+    std::strftime(d, sizeof d, "%Y%m%d", &local);
+    return d;
+}
+
+// Runs f on the first shown top-level screen of type T once the event loop reaches it
+// (the modal screen's own loop).
+template <class T> void QuandOuvert(std::function<void(T*)> f) {
+    QTimer::singleShot(0, [f] {
+        for (int essai = 0; essai < 500; ++essai) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* e = qobject_cast<T*>(w); e && e->isVisible()) {
+                    f(e);
+                    return;
+                }
+            }
+            QApplication::processEvents();
+        }
+        ADD_FAILURE() << "screen never opened";
+    });
+}
+
+template <class W = QWidget> W* Controle(QWidget* ecran, const char* nom) {
+    W* w = ecran->findChild<W*>(nom);
+    EXPECT_NE(w, nullptr) << nom;
+    return w;
+}
+
+void Clique(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+class Ecrans : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        DefinitDossiers(DossiersParDefaut(d.chemin()));
+        std::string liste;
+        for (char c = 'a'; c <= 'x'; ++c)
+            liste += std::string(1, c) + " - Exercice " + c + "\r\n";
+        d.ecrit("Ressources/Liste_Exercices.txt", liste);
+        d.ecrit("Ressources/Descriptif_exercices.txt", "[b]Entendre le son|dans le mot\r\n");
+        std::string groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
+        for (char c = 'a'; c <= 'x'; ++c)
+            groupe += std::string("[") + c + "]FMD\r\n";
+        d.ecrit("Bilans/01___grp.txt", groupe);
+        d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
+        d.ecrit("Lecons/ZOZI/L_001.txt",
+                "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
+                "[EXERCICES]b\r\n");
+        ListeTriee& base = provisoire::ListeBase();
+        ListeTriee& lecon = provisoire::ListeMotsLecon();
+        base.Vide();
+        lecon.Vide();
+        const char* avecO[] = {"moto", "polo",   "lolo",  "domino", "rodeo",
+                               "solo", "tomate", "piano", "radio",  "photo"};
+        for (const char* m : avecO) {
+            // One letter a grapheme, two letters a syllable.
+            const std::string mot = m;
+            std::string sgo, syllabes;
+            for (size_t i = 0; i < mot.size(); ++i) {
+                sgo += std::string(i ? "." : "") + mot[i];
+                syllabes += std::string(i && i % 2 == 0 ? "." : "") + mot[i];
+            }
+            base.Ajoute(test::Entree(mot, sgo, sgo, syllabes, syllabes));
+            lecon.Ajoute("05 " + mot);
+        }
+        for (const char* m : {"papi", "lapin", "tapis", "sirop", "canard", "midi"})
+            base.Ajoute(test::Entree(m, "p.a.p.i", "p.a.p.i", "pa.pi", "pa.pi"));
+        ChaineEchange() =
+            "[PHONEME]o\r\n[GRAPHEMES]o\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n"
+            "[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
+            TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
+        Alea().FixeGraine(11);
+    }
+    void TearDown() override {
+        Alea().LibereGraine();
+        provisoire::ListeBase().Vide();
+        provisoire::ListeMotsLecon().Vide();
+    }
+    std::string DerniereLigne() {
+        const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
+        return lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
+    }
+    test::DossierTemp d;
+};
+
+TEST_F(Ecrans, TableauEtSonPresentAbsent) {
+    ChoixExercice tableau;
+    tableau.show();
+    EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
+    // Only the built screens are offered: b (this one) and q (the dictation).
+    for (int i = 0; i < kNombreSlots; ++i)
+        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16) << i;
+    EXPECT_EQ(tableau.SlotCourant(), 1);
+    EXPECT_EQ(tableau.EtatDe(1).etat, EtatBarre::Conseille);
+    EXPECT_EQ(Controle<QLabel>(&tableau, "Etiq_Explication")->text().toStdString(),
+              "Entendre le son\ndans le mot");
+
+    std::string resume;
+    QuandOuvert<EcranSonPresentAbsent>([&](EcranSonPresentAbsent* e) {
+        EXPECT_TRUE(Controle(e, "Support_niveau")->isVisible());
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Phoneme present ou absent - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Phoneme present ou absent - (Lucie - Niveau 1)");
+        bool faute = false;
+        for (int item = 0; item < 10; ++item) {
+            const SonPresentAbsent& jeu = e->Logique();
+            const bool present = SonPresentAbsent::SonDansMot(jeu.MotCourant(), "o");
+            auto* bon = Controle(e, present ? "Btn_Present" : "Btn_Absent");
+            auto* mauvais = Controle(e, present ? "Btn_Absent" : "Btn_Present");
+            if (!faute) {
+                Clique(mauvais);
+                EXPECT_EQ(jeu.palmiers[0], "080");
+                faute = true;
+            }
+            EXPECT_FALSE(e->Suivant()->isEnabled());
+            Clique(bon);
+            if (present) {
+                auto* g = Controle<QLabel>(e, "Etiq_Phoneme_1");
+                EXPECT_TRUE(g->isVisible());
+            }
+            resume += jeu.palmiers[static_cast<size_t>(item)] + " ";
+            Clique(e->Suivant());
+        }
+        EXPECT_EQ(e->Suivant()->Tag(), 120);
+        EXPECT_EQ(e->findChild<QLabel*>("palmier_0")->property("image").toString(), "bilan4.gif");
+        Clique(e->Suivant());
+    });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(resume, "085 100 100 100 100 100 100 100 100 100 ");
+
+    const std::string ligne = DerniereLigne();
+    EXPECT_EQ(ligne.substr(0, ligne.find("|[TP]")),
+              "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]b|[N]1|[M]10|[J]10|[F]1");
+    EXPECT_LE(ValeurEntiere(ligne.substr(ligne.find("|[TP]") + 5)), 5);
+    // Every word answered right is credited 5 on top of its rank.
+    const std::string faits = d.lit("Bilans/E0103_elv_mf.txt");
+    int mots = 0;
+    for (const std::string& l : Decoupe(faits, "\r\n"))
+        if (!l.empty()) {
+            ++mots;
+            EXPECT_TRUE(FinitPar(l, " 10") || FinitPar(l, " 15") || FinitPar(l, " 20")) << l;
+        }
+    EXPECT_GE(mots, 6);
+    EXPECT_EQ(tableau.EtatDe(1).etat, EtatBarre::Reussi);
+    EXPECT_EQ(DepuisQt(Controle<QLabel>(&tableau, "Btn_Exercice_1")->toolTip()),
+              "Exercice bien r\xE9ussi (95)");
+    EXPECT_EQ(Controle(&tableau, "Etiq_Etat_1")->property("couleur").toString(), "#00ff00");
+}
+
+TEST_F(Ecrans, TableauEtEcrisMot) {
+    ChoixExercice tableau;
+    tableau.show();
+    tableau.ChoisitSlot(16);
+    std::string mots;
+    QuandOuvert<EcranEcrisMot>([&](EcranEcrisMot* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Dictee de mots - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        const EcrisMot& jeu = e->Logique();
+        EXPECT_EQ(jeu.tailleSerie, 6);
+        bool faute = false;
+        for (int item = 0; item < 6; ++item) {
+            const std::string mot = jeu.Mot();
+            mots += mot + " ";
+            auto* nom = Controle<QLabel>(e, "Etiqu_nom");
+            EXPECT_EQ(nom->text().toStdString(), std::string(mot.size(), '-'));
+            if (!faute) {
+                // A letter of the level's set that the word lacks, typed on the keyboard.
+                for (char c : std::string("adeilmnoprstu"))
+                    if (mot.find(c) == std::string::npos) {
+                        QTest::keyClick(e, c);
+                        break;
+                    }
+                EXPECT_EQ(jeu.fausses, 1);
+                faute = true;
+            }
+            std::string vues;
+            for (char c : mot) {
+                if (vues.find(c) != std::string::npos)
+                    continue;
+                vues += c;
+                Clique(Controle(
+                    e, ("Etiq_Lettre_" + std::to_string(kLettresClavier.find(c))).c_str()));
+            }
+            EXPECT_EQ(nom->text().toStdString(), mot);
+            EXPECT_TRUE(e->Suivant()->isEnabled());
+            Clique(e->Suivant());
+        }
+    });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    const std::string ligne = DerniereLigne();
+    const auto& lignes = ligne;
+    // J counts each distinct letter chosen once per word.
+    int justes = 0;
+    for (const std::string& m : Decoupe(mots, " ")) {
+        std::string vues;
+        for (char c : m)
+            if (vues.find(c) == std::string::npos)
+                vues += c;
+        justes += static_cast<int>(vues.size());
+    }
+    EXPECT_EQ(lignes.substr(0, lignes.find("|[TP]")), "[DT]" + Aujourdhui() +
+                                                          "|[ID]ZOZIL_001|[EX]q|[N]1|[M]6|[J]" +
+                                                          std::to_string(justes) + "|[F]1");
+    // Five words credited 15 on top of their rank; the last of the series gets nothing.
+    int credites = 0;
+    for (const std::string& l : Decoupe(d.lit("Bilans/E0103_elv_mf.txt"), "\r\n"))
+        if (!l.empty()) {
+            ++credites;
+            EXPECT_TRUE(FinitPar(l, " 20")) << l;
+        }
+    EXPECT_EQ(credites, 5);
+    EXPECT_EQ(tableau.EtatDe(16).etat, EtatBarre::Reussi);
+    EXPECT_EQ(DepuisQt(Controle<QLabel>(&tableau, "Btn_Exercice_16")->toolTip()),
+              "Exercice bien r\xE9ussi (100)");
+}
+
+TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
+    const std::string avant = d.lit("Bilans/0103_elv.txt");
+    ChoixExercice tableau;
+    tableau.show();
+    QuandOuvert<EcranSonPresentAbsent>(
+        [&](EcranSonPresentAbsent* e) { Clique(Controle(e, "Btn_Quitter_1")); });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(d.lit("Bilans/0103_elv.txt"), avant);
+    EXPECT_EQ(tableau.EtatDe(1).etat, EtatBarre::Conseille);
+    EXPECT_TRUE(std::filesystem::exists(d / "Bilans" / "E0103_elv_mf.txt"));
+
+    // One wrong answer, then quit: 0 right, 1 wrong, with the level and series size.
+    QuandOuvert<EcranSonPresentAbsent>([&](EcranSonPresentAbsent* e) {
+        Clique(Controle(e, "Btn_niveau_1"));
+        const bool present = SonPresentAbsent::SonDansMot(e->Logique().MotCourant(), "o");
+        Clique(Controle(e, present ? "Btn_Absent" : "Btn_Present"));
+        Clique(Controle(e, "Btn_Quitter_0"));
+    });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    const std::string ligne = DerniereLigne();
+    EXPECT_EQ(ligne.substr(0, ligne.find("|[TP]")),
+              "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]b|[N]2|[M]10|[J]0|[F]1");
+    EXPECT_EQ(tableau.EtatDe(1).etat, EtatBarre::AReprendre);
+    EXPECT_EQ(DepuisQt(Controle<QLabel>(&tableau, "Btn_Exercice_1")->toolTip()),
+              "Exercice \xE0 reprendre (8)");
+}
+
+TEST_F(Ecrans, NiveauxEtManqueDeMots) {
+    test::RecueilMessages messages;
+    provisoire::ListeMotsLecon().Vide();
+    ChaineEchange() = "[PHONEME]o\r\n[NOM]Lucie\r\n[NIVEAUX]XXD\r\n[TSCORE]0\r\n";
+    EcranEcrisMot e(SourcesProgramme(), LitParametresExercice(ChaineEchange()));
+    EXPECT_EQ(ChaineEchange(), ""); // the set-up empties it
+    EXPECT_FALSE(Controle(&e, "Btn_niveau_0")->isEnabled());
+    EXPECT_EQ(Controle<BoutonImage>(&e, "Btn_niveau_0")->Image(), 172);
+    EXPECT_TRUE(Controle(&e, "Btn_niveau_2")->isEnabled());
+    EXPECT_FALSE(Controle(&e, "Jauge")->isHidden());
+    EXPECT_TRUE(Controle(&e, "Support_Bilan")->isHidden());
+    QuandOuvert<EcranEcrisMot>(
+        [&](EcranEcrisMot* ecran) { Clique(Controle(ecran, "Btn_niveau_2")); });
+    e.exec();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(
+        messages.messages[0].texte,
+        "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\nChoisissez-en un autre.");
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(ChaineEchange(), "");
+}
+
+} // namespace
+} // namespace voliane
