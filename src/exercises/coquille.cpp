@@ -10,6 +10,8 @@
 #include "app/script.h"
 #include "app/son.h"
 #include "app/texte.h"
+#include "lexicon/base_mots.h"
+#include "lexicon/selection.h"
 
 namespace voliane {
 
@@ -97,25 +99,20 @@ std::string Fn_MelangeNumeros(int n, int p) {
     return Joint(cases, "");
 }
 
-std::string MotDeLEntree(std::string_view entree) {
-    return entree.size() > 3 ? std::string(entree.substr(3)) : std::string();
-}
-
 int Fn_IndexDansBase(const ListeTriee& base, std::string_view entree) {
-    return base.CherchePrefixe(MotDeLEntree(entree) + "\t");
+    return IndexMot(base, MotDeEntree(entree));
 }
 
 std::string EntreeBase(const ListeTriee& base, std::string_view entree) {
-    const int i = Fn_IndexDansBase(base, entree);
-    return i < 0 ? std::string() : base[i];
+    return EntreeMot(base, MotDeEntree(entree));
 }
 
 std::filesystem::path Fn_FichierImageMot(std::string_view entreeBase) {
-    return LesDossiers().bases / CheminDe(LitCleTab("[FIM]", entreeBase) + ".jpg");
+    return FichierImageMot(entreeBase);
 }
 
 std::filesystem::path Fn_FichierSonMot(std::string_view entreeBase) {
-    return LesDossiers().bases / CheminDe(LitCleTab("[FIM]", entreeBase) + ".mp3");
+    return FichierSonMot(entreeBase);
 }
 
 ListeTriee ConstruitSerie(const SourcesMots& sources,
@@ -136,18 +133,18 @@ void TronqueSerie(ListeTriee& serie, int m) {
         serie.Retire(serie.Taille() - 1);
 }
 
-Exercice::Exercice(SourcesMots sources, ParametresExercice parametres, std::string_view texteTitre,
-                   int nombrePalmiers)
+SerieExercice::SerieExercice(SourcesMots sources, ParametresExercice parametres,
+                             std::string_view texteTitre, int nombrePalmiers)
     : palmiers(static_cast<size_t>(nombrePalmiers)),
       imagesPalmiers(static_cast<size_t>(nombrePalmiers)), sources_(std::move(sources)),
       parametres_(std::move(parametres)), titre_(TitreExercice(texteTitre, parametres_.nom)) {}
 
-std::string Exercice::MessageSansRepli() const {
+std::string SerieExercice::MessageSansRepli() const {
     return "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\n"
            "Choisissez-en un autre ou essayez un autre niveau.";
 }
 
-bool Exercice::ChoisitNiveau(int k) {
+bool SerieExercice::ChoisitNiveau(int k) {
     niveau = k;
     if (!AvecRepli()) {
         PrepareListe();
@@ -177,7 +174,7 @@ bool Exercice::ChoisitNiveau(int k) {
     return false;
 }
 
-void Exercice::PrepareScore() {
+void SerieExercice::PrepareScore() {
     for (size_t i = 0; i < palmiers.size(); ++i) {
         palmiers[i].clear();
         imagesPalmiers[i] = static_cast<int>(i) < PalmiersDeSerie() ? kPalmierVide : "";
@@ -191,7 +188,7 @@ void Exercice::PrepareScore() {
         pas = PasJauge(kHauteurJauge, ReponsesParfaites());
 }
 
-void Exercice::NoteReponse(int palmier, int pasNote) {
+void SerieExercice::NoteReponse(int palmier, int pasNote) {
     if (palmier >= 0 && palmier < static_cast<int>(palmiers.size())) {
         const int score = ScoreApresPas(palmiers[static_cast<size_t>(palmier)], pasNote);
         palmiers[static_cast<size_t>(palmier)] = TagPalmier(score);
@@ -205,7 +202,7 @@ void Exercice::NoteReponse(int palmier, int pasNote) {
     }
 }
 
-bool Exercice::TermineItem() {
+bool SerieExercice::TermineItem() {
     ++item;
     if (item > dernierItem) {
         serieFinie = true;

@@ -74,17 +74,15 @@ ListeTriee ConstruitSerie(const SourcesMots& sources,
                           const std::function<bool(const std::string& entreeBase)>& filtre);
 // Drops entries from the end (the most practised words) until at most m remain.
 void TronqueSerie(ListeTriee& serie, int m);
-// The word of a series entry.
-std::string MotDeLEntree(std::string_view entree);
 
 // The state and rules of a series that every screen shares. A screen's logic derives from
 // it and provides PrepareListe; the screen shows what it says.
-class Exercice {
+class SerieExercice {
   public:
     // The title text is the screen's (the level is added when it is chosen).
-    Exercice(SourcesMots sources, ParametresExercice parametres, std::string_view texteTitre,
-             int nombrePalmiers);
-    virtual ~Exercice() = default;
+    SerieExercice(SourcesMots sources, ParametresExercice parametres, std::string_view texteTitre,
+                  int nombrePalmiers);
+    virtual ~SerieExercice() = default;
 
     const ParametresExercice& Parametres() const { return parametres_; }
     const SourcesMots& Sources() const { return sources_; }

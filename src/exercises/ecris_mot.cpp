@@ -5,6 +5,7 @@
 #include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "lexicon/selection.h"
 
 namespace voliane {
 
@@ -34,7 +35,7 @@ std::vector<std::pair<int, int>> PlaceClavier(int gaucheCadre, int largeurCadre,
 }
 
 EcrisMot::EcrisMot(SourcesMots sources, ParametresExercice parametres)
-    : Exercice(std::move(sources), std::move(parametres), "Dictee de mots", 10) {}
+    : SerieExercice(std::move(sources), std::move(parametres), "Dictee de mots", 10) {}
 
 void EcrisMot::PrepareListe() {
     const int L = niveau;
@@ -59,7 +60,7 @@ void EcrisMot::PrepareListe() {
         return;
     TronqueSerie(serie_, 2 * L + 6);
     for (const std::string& e : serie_)
-        aideMots_.push_back(MotDeLEntree(e));
+        aideMots_.push_back(MotDeEntree(e));
     dernierItem = serie_.Taille() - 1;
     tailleSerie = serie_.Taille();
     PrepareScore();
@@ -112,7 +113,7 @@ std::string EcrisMot::DebutMot() {
     const std::string entree = a < serie_.Taille() ? serie_[a] : std::string();
     entree_ = sources_.base ? EntreeBase(*sources_.base, entree) : std::string();
     serie_.Retire(a);
-    mot_ = MotDeLEntree(entree);
+    mot_ = MotDeEntree(entree);
     ecrit_ = niveau == 0 ? mot_ : std::string();
     ordreMasques_ = Fn_MelangeNumeros(9, 0);
     return entree_;

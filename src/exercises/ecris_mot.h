@@ -28,7 +28,7 @@ enum class Choix {
 std::vector<std::pair<int, int>> PlaceClavier(int gaucheCadre, int largeurCadre, int haut,
                                               int largeurTouche, int hauteurTouche);
 
-class EcrisMot : public Exercice {
+class EcrisMot : public SerieExercice {
   public:
     EcrisMot(SourcesMots sources, ParametresExercice parametres);
 

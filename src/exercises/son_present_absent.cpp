@@ -18,7 +18,7 @@ int CompteDans(const std::string& s, char c) {
 } // namespace
 
 SonPresentAbsent::SonPresentAbsent(SourcesMots sources, ParametresExercice parametres)
-    : Exercice(std::move(sources), std::move(parametres), "Phoneme present ou absent", 20) {}
+    : SerieExercice(std::move(sources), std::move(parametres), "Phoneme present ou absent", 20) {}
 
 bool SonPresentAbsent::SonDansMot(const std::string& entreeBase, const std::string& son) {
     return Fn_LongueurSegment(LitCleTab("[SGP]", entreeBase), son) > 0;

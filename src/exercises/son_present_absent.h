@@ -15,7 +15,7 @@ struct GraphemeMontre {
     bool sonDeLaLecon = false; // highlighted
 };
 
-class SonPresentAbsent : public Exercice {
+class SonPresentAbsent : public SerieExercice {
   public:
     SonPresentAbsent(SourcesMots sources, ParametresExercice parametres);
 

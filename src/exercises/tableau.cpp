@@ -4,25 +4,22 @@
 
 #include "app/script.h"
 #include "app/texte.h"
-#include "exercises/provisoire.h"
+#include "pedagogy/catalogue.h"
+#include "reports/resultats.h"
 
 namespace voliane {
 
 namespace {
 
 const SlotTableau kSlots[kNombreSlots] = {
-    {"BoiteSyllabes", "", 'A', true},      {"SonPresentAbsent", "", 'B', true},
-    {"AttaqueRime", "0", 'C', false},      {"AttaqueRime", "1", 'D', false},
-    {"LocaliseSyllabe", "1", 'E', true},   {"LocaliseSyllabe", "0", 'E', true},
-    {"LocalisePhoneme", "1", 'E', true},   {"AssemblerSyllabes", "", 'H', false},
-    {"MiseEnOrdre", "3", 'I', false},      {"SyllabeIntruse", "", 'J', false},
-    {"SyllabesMelangees", "", 'K', false}, {"SegmenteEnSyllabes", "", 'L', false},
-    {"MiseEnOrdre", "1", 'I', false},      {"LocalisePhoneme", "3", 'E', true},
-    {"MiseEnOrdre", "2", 'I', false},      {"LettreFausse", "", 'P', false},
-    {"EcrisMot", "", 'I', false},          {"Completer", "", 'R', false},
-    {"OccurrenceMot", "", 'S', false},     {"Mot_Cache", "", 'T', false},
-    {"SilhouetteMot", "", 'U', false},     {"AssocieImageMot", "", 'V', false},
-    {"AssocieMotImage", "", 'W', false},   {"Memory", "", 'X', false},
+    {"BoiteSyllabes", ""},    {"SonPresentAbsent", ""},  {"AttaqueRime", "0"},
+    {"AttaqueRime", "1"},     {"LocaliseSyllabe", "1"},  {"LocaliseSyllabe", "0"},
+    {"LocalisePhoneme", "1"}, {"AssemblerSyllabes", ""}, {"MiseEnOrdre", "3"},
+    {"SyllabeIntruse", ""},   {"SyllabesMelangees", ""}, {"SegmenteEnSyllabes", ""},
+    {"MiseEnOrdre", "1"},     {"LocalisePhoneme", "3"},  {"MiseEnOrdre", "2"},
+    {"LettreFausse", ""},     {"EcrisMot", ""},          {"Completer", ""},
+    {"OccurrenceMot", ""},    {"Mot_Cache", ""},         {"SilhouetteMot", ""},
+    {"AssocieImageMot", ""},  {"AssocieMotImage", ""},   {"Memory", ""},
 };
 
 std::string Lettre(const std::vector<std::string>& lettres, int i) {
@@ -33,14 +30,6 @@ std::string Lettre(const std::vector<std::string>& lettres, int i) {
 
 const SlotTableau& Slot(int i) {
     return kSlots[std::clamp(i, 0, kNombreSlots - 1)];
-}
-
-std::string SonConsigne(int slot) {
-    return std::string("Com_") + Slot(slot).consigne + ".mp3";
-}
-
-std::string ImageSlot(int slot) {
-    return std::string("Exo_") + static_cast<char>('A' + std::clamp(slot, 0, 23)) + ".jpg";
 }
 
 ParametresTableau LitParametresTableau(std::string_view bloc) {
@@ -85,7 +74,7 @@ std::array<bool, kNombreSlots> SlotsProposes(const ParametresTableau& p,
     std::array<bool, kNombreSlots> offerts{};
     for (int i = 0; i < kNombreSlots; ++i) {
         bool ok = disponible ? disponible(i) : true;
-        if (Slot(i).phoneme && !APhoneme(p))
+        if (ExerciceAvecPhoneme(i) && i != 2 && i != 3 && !APhoneme(p))
             ok = false;
         if (i == 17 && !Contient(p.graphemes, ".") && !Contient(p.graphies, "."))
             ok = false;
@@ -128,8 +117,8 @@ std::vector<Barre> ColoreBarres(std::string_view exercicesConseilles,
             continue;
         for (int i = 0; i < kNombreSlots; ++i) {
             if (Lettre(lettres, i) == ex && !ex.empty())
-                barres[static_cast<size_t>(i)] =
-                    BarreDeScore(provisoire::ScoreExercice(m, LitCle("[J]", r), LitCle("[F]", r)));
+                barres[static_cast<size_t>(i)] = BarreDeScore(static_cast<int>(std::clamp<long>(
+                    ScoreExercice(m, LitCle("[J]", r), LitCle("[F]", r)), -1000, 1000)));
         }
     }
     return barres;

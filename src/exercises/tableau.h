@@ -15,12 +15,8 @@ inline constexpr int kNombreSlots = 24;
 struct SlotTableau {
     const char* ecran; // the screen's name
     const char* mode;  // "" when the screen has one mode
-    char consigne;     // letter of the instruction sound "Com_" + letter + ".mp3"
-    bool phoneme;      // offered only with a lesson phoneme
 };
 const SlotTableau& Slot(int i);
-std::string SonConsigne(int slot); // "Com_B.mp3"
-std::string ImageSlot(int slot);   // "Exo_B.jpg"
 
 // The board's input block.
 struct ParametresTableau {

@@ -104,10 +104,11 @@ TEST(Coquille, IndexDansBaseEtFichiers) {
 }
 
 // A screen whose levels have words or not, recording the levels it prepared.
-class ExerciceEssai : public Exercice {
+class ExerciceEssai : public SerieExercice {
   public:
     ExerciceEssai(std::string niveauxAvecMots, bool repli, std::string tscore = "1")
-        : Exercice({}, ParametresExercice{tscore, "FMD", "Lucie", "", "", "", ""}, "Essai", 10),
+        : SerieExercice({}, ParametresExercice{tscore, "FMD", "Lucie", "", "", "", ""}, "Essai",
+                        10),
           avecMots_(std::move(niveauxAvecMots)), repli_(repli) {}
     void PrepareListe() override {
         essais += static_cast<char>('0' + niveau);

@@ -16,11 +16,13 @@
 #include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
 #include "exercises/mots_fixture.h"
-#include "exercises/provisoire.h"
 #include "exercises/sources_programme.h"
 #include "exercises/ui/choix_exercice.h"
+#include "exercises/ui/choix_exercice_ecran.h"
 #include "exercises/ui/ecris_mot_ui.h"
 #include "exercises/ui/son_present_absent_ui.h"
+#include "lexicon/base_mots.h"
+#include "lexicon/selection.h"
 #include "support/fixtures.h"
 
 namespace voliane {
@@ -81,8 +83,8 @@ class Ecrans : public ::testing::Test {
         d.ecrit("Lecons/ZOZI/L_001.txt",
                 "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
                 "[EXERCICES]b\r\n");
-        ListeTriee& base = provisoire::ListeBase();
-        ListeTriee& lecon = provisoire::ListeMotsLecon();
+        ListeTriee& base = LaBase();
+        ListeTriee& lecon = LaListeMotsLecon();
         base.Vide();
         lecon.Vide();
         const char* avecO[] = {"moto", "polo",   "lolo",  "domino", "rodeo",
@@ -108,8 +110,8 @@ class Ecrans : public ::testing::Test {
     }
     void TearDown() override {
         Alea().LibereGraine();
-        provisoire::ListeBase().Vide();
-        provisoire::ListeMotsLecon().Vide();
+        LaBase().Vide();
+        LaListeMotsLecon().Vide();
     }
     std::string DerniereLigne() {
         const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
@@ -280,7 +282,7 @@ TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
 
 TEST_F(Ecrans, NiveauxEtManqueDeMots) {
     test::RecueilMessages messages;
-    provisoire::ListeMotsLecon().Vide();
+    LaListeMotsLecon().Vide();
     ChaineEchange() = "[PHONEME]o\r\n[NOM]Lucie\r\n[NIVEAUX]XXD\r\n[TSCORE]0\r\n";
     EcranEcrisMot e(SourcesProgramme(), LitParametresExercice(ChaineEchange()));
     EXPECT_EQ(ChaineEchange(), ""); // the set-up empties it

@@ -17,7 +17,7 @@ class EcrisMotTest : public ::testing::Test {
         Alea().FixeGraine(3);
     }
     void TearDown() override { Alea().LibereGraine(); }
-    EcrisMot Exercice(const std::string& tscore = "1", const std::string& phoneme = "o") {
+    EcrisMot Cree(const std::string& tscore = "1", const std::string& phoneme = "o") {
         return EcrisMot(lex.Sources(),
                         ParametresExercice{tscore, "FMD", "Lucie", phoneme, "", "o.eau", ""});
     }
@@ -51,7 +51,7 @@ TEST_F(EcrisMotTest, FiltresParNiveau) {
     lex.AjouteMot(test::Entree("bonbon", "b.on.b.on", "b.§.b.§", "bon.bon", "b§.b§"), true);
     lex.AjouteMot(test::Entree("tronco", "t.r.o.n.c.o", "t.r.o.n.k.o", "tron.co", "tron.ko"),
                   true); // the sound in a syllable of four codes
-    EcrisMot e = Exercice();
+    EcrisMot e = Cree();
     auto mots = [&](int niveau) {
         e.niveau = niveau;
         e.PrepareListe();
@@ -69,7 +69,7 @@ TEST_F(EcrisMotTest, FiltresParNiveau) {
 }
 
 TEST_F(EcrisMotTest, LettresActives) {
-    EcrisMot e = Exercice();
+    EcrisMot e = Cree();
     e.niveau = 0;
     EXPECT_EQ(e.LettresActives(), "adeilmnoprstu");
     EcrisMot g(lex.Sources(), ParametresExercice{"1", "FMD", "L", "", "", "", "ch.ph/f"});
@@ -84,7 +84,7 @@ TEST_F(EcrisMotTest, LettresActives) {
 TEST_F(EcrisMotTest, UnMotEcrit) {
     lex.AjouteMot(test::Entree("pomme", "p.o.mm.e", "p.o.m.#", "pom.me", "pOm"), true);
     lex.AjouteMot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"), true);
-    EcrisMot e = Exercice();
+    EcrisMot e = Cree();
     ASSERT_TRUE(e.ChoisitNiveau(1));
     EXPECT_EQ(e.niveau, 1);
     EXPECT_EQ(e.tailleSerie, 2);
@@ -147,7 +147,7 @@ TEST_F(EcrisMotTest, UnMotEcrit) {
 
 TEST_F(EcrisMotTest, JaugeAuMotComplet) {
     lex.AjouteMot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"), true);
-    EcrisMot e = Exercice("0");
+    EcrisMot e = Cree("0");
     ASSERT_TRUE(e.ChoisitNiveau(0));
     EXPECT_EQ(e.pas, 5235);
     e.DebutMot();

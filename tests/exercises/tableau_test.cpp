@@ -4,7 +4,8 @@
 
 #include <ctime>
 
-#include "exercises/provisoire.h"
+#include "pedagogy/catalogue.h"
+#include "reports/resultats.h"
 #include "support/fixtures.h"
 
 namespace voliane {
@@ -115,10 +116,6 @@ TEST(Tableau, BlocDeParametres) {
     EXPECT_EQ(BlocParametresExercice(p, 2, "FXD", "0"),
               "[PHONEME]o\r\n[NOM]Lucie\r\n[IDENTIFIANT]0103\r\n[GRAPHEMES]o.eau\r\n"
               "[GRAPHIES]\r\n[CHAINE]\r\n[NIVEAUX]FXD\r\n[TSCORE]0\r\n\r\n[MODE]0");
-    EXPECT_EQ(SonConsigne(1), "Com_B.mp3");
-    EXPECT_EQ(SonConsigne(13), "Com_E.mp3");
-    EXPECT_EQ(SonConsigne(16), "Com_I.mp3");
-    EXPECT_EQ(ImageSlot(16), "Exo_Q.jpg");
     EXPECT_EQ(std::string(Slot(8).mode), "3");
 }
 
@@ -135,9 +132,9 @@ TEST(Tableau, ExerciceAPresMinuit) {
     const auto debut = std::chrono::system_clock::from_time_t(std::mktime(&t));
     const auto fin = debut + std::chrono::seconds(30) + std::chrono::milliseconds(600);
     d.ecrit("0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-    ASSERT_TRUE(provisoire::AjouteResultat(d / "0103_elv.txt", "ZOZIL_001", "b",
-                                           "[N]1|[M]10|[J]10|[F]1", debut, fin));
-    ASSERT_TRUE(provisoire::AjouteResultat(d / "0103_elv.txt", "ZOZIL_001", "b", "", debut, fin));
+    ASSERT_TRUE(
+        AjouteResultat(d / "0103_elv.txt", "ZOZIL_001", "b", "[N]1|[M]10|[J]10|[F]1", debut, fin));
+    ASSERT_TRUE(AjouteResultat(d / "0103_elv.txt", "ZOZIL_001", "b", "", debut, fin));
     EXPECT_EQ(d.lit("0103_elv.txt"),
               "[_NOM]Lucie\r\n[_MOP]\r\n"
               "[DT]20240316|[ID]ZOZIL_001|[EX]b|[N]1|[M]10|[J]10|[F]1|[TP]30\r\n");

@@ -4,75 +4,11 @@
 // [FICHIER_BILAN]) and the lesson's word list into the program-wide list, then calls
 // OuvreChoixExercice.
 
-#include <QDialog>
-#include <array>
-#include <string>
-#include <vector>
-
-#include "exercises/tableau.h"
-
-class QLabel;
-class QTimer;
+class QWidget;
 
 namespace voliane {
 
-class BoutonImage;
-class EtiquetteCliquable;
-class PhotoMot;
-
 // Opens the board modally and returns when the pupil leaves it.
 int OuvreChoixExercice(QWidget* parent);
-
-class ChoixExercice : public QDialog {
-    Q_OBJECT
-
-  public:
-    explicit ChoixExercice(QWidget* parent = nullptr);
-
-    int SlotCourant() const { return courant_; }
-    bool Propose(int slot) const { return offerts_[static_cast<size_t>(slot)]; }
-    const Barre& EtatDe(int slot) const { return barres_[static_cast<size_t>(slot)]; }
-    // Chooses a slot as a click on it does; starts the current one.
-    void ChoisitSlot(int i);
-    void DemarreSlot();
-
-  protected:
-    void showEvent(QShowEvent* e) override;
-
-  private:
-    void ConstruitControles();
-    void DecideOfferts();
-    void ColoreBarres();
-    void Clignote();
-    void Repete();
-    void MontreBarre(int i);
-
-    ParametresTableau params_;
-    std::vector<std::string> lettres_;
-    std::vector<std::string> descriptions_;
-    std::vector<std::string> masques_;
-    std::string tscore_;
-    std::string texteLecon_;
-    std::string descriptifs_;
-    std::array<bool, kNombreSlots> offerts_{};
-    std::vector<Barre> barres_;
-    std::array<bool, kNombreSlots> phaseClair_{};
-    int courant_ = 0;
-
-    QLabel* titre_ = nullptr;
-    QWidget* support_ = nullptr;
-    BoutonImage* carres_[kNombreSlots] = {};
-    EtiquetteCliquable* lettresSlots_[kNombreSlots] = {};
-    QWidget* etats_[kNombreSlots] = {};
-    QWidget* cadre_ = nullptr;
-    PhotoMot* photo_ = nullptr;
-    QLabel* categorie_ = nullptr;
-    QLabel* titreSlot_ = nullptr;
-    QLabel* explication_ = nullptr;
-    BoutonImage* quitter_ = nullptr;
-    BoutonImage* repeter_ = nullptr;
-    BoutonImage* suivant_ = nullptr;
-    QTimer* timer_ = nullptr;
-};
 
 } // namespace voliane

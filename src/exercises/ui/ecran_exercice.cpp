@@ -16,7 +16,7 @@
 #include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
-#include "exercises/provisoire.h"
+#include "lexicon/phonemes.h"
 
 namespace voliane {
 
@@ -49,7 +49,7 @@ BoutonImage* Bouton(QWidget* parent, const char* nom, int tag, int g, int h, int
 
 } // namespace
 
-EcranExercice::EcranExercice(Exercice& logique, char lettreConsigne, bool sonDeLecon,
+EcranExercice::EcranExercice(SerieExercice& logique, char lettreConsigne, bool sonDeLecon,
                              QWidget* parent)
     : QDialog(parent), logique_(logique), lettreConsigne_(lettreConsigne), sonDeLecon_(sonDeLecon) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -171,7 +171,7 @@ void EcranExercice::Consigne(int index) {
         QApplication::processEvents();
         setEnabled(true);
     }
-    provisoire::JouePhoneme(logique_.Parametres().phoneme);
+    JouePhoneme(logique_.Parametres().phoneme);
 }
 
 void EcranExercice::ChoisitNiveau(int k) {

@@ -21,7 +21,7 @@ class EcranExercice : public QDialog {
   public:
     // lettreConsigne: the instruction sound "Com_" + letter + ".mp3"; sonDeLecon: the
     // screen works on the lesson's sound, which its listen buttons also say.
-    EcranExercice(Exercice& logique, char lettreConsigne, bool sonDeLecon,
+    EcranExercice(SerieExercice& logique, char lettreConsigne, bool sonDeLecon,
                   QWidget* parent = nullptr);
 
     QWidget* SupportExo() const { return supportExo_; }
@@ -62,7 +62,7 @@ class EcranExercice : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
 
-    Exercice& logique_;
+    SerieExercice& logique_;
 
   private:
     void Consigne(int index);

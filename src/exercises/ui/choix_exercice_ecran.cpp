@@ -1,3 +1,4 @@
+#include "exercises/ui/choix_exercice_ecran.h"
 #include "exercises/ui/choix_exercice.h"
 
 #include <QApplication>
@@ -19,10 +20,13 @@
 #include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
-#include "exercises/provisoire.h"
+#include "exercises/faits.h"
 #include "exercises/ui/ecran_exercice.h"
 #include "exercises/ui/ecrans.h"
 #include "exercises/ui/photo_mot.h"
+#include "lexicon/phonemes.h"
+#include "pedagogy/catalogue.h"
+#include "reports/resultats.h"
 
 namespace voliane {
 
@@ -106,18 +110,16 @@ ChoixExercice::ChoixExercice(QWidget* parent) : QDialog(parent) {
     titre_->setText(VersQt(legende));
     Colore(titre_, CouleurVB(0x00800000), Qt::white);
 
-    const std::vector<std::string> lignes = provisoire::LignesExercices();
+    const std::vector<Exercice> catalogue = LesExercices();
     for (int i = 0; i < kNombreSlots; ++i) {
-        const std::string& l = lignes[static_cast<size_t>(i)];
-        lettres_.push_back(l.substr(0, 1));
-        descriptions_.push_back(l.size() > 4 ? l.substr(4) : std::string());
+        lettres_.push_back(catalogue[static_cast<size_t>(i)].lettre);
+        descriptions_.push_back(catalogue[static_cast<size_t>(i)].nom);
         lettresSlots_[i]->setText(VersQt(lettres_.back()));
         lettresSlots_[i]->raise();
     }
     ActualiseBoutons(this);
     DecideOfferts();
     ColoreBarres();
-    descriptifs_ = provisoire::TexteDescriptifs();
     categorie_->setText(VersQt("Notice pour l'adulte"));
     timer_->start();
     for (int i = 0; i < kNombreSlots; ++i) {
@@ -295,15 +297,15 @@ void ChoixExercice::ChoisitSlot(int i) {
     Colore(lettresSlots_[i], Qt::transparent, Qt::white);
     lettresSlots_[i]->setAutoFillBackground(false);
     titreSlot_->setText(VersQt(descriptions_[static_cast<size_t>(i)]));
-    const auto image = LesDossiers().ressources / ImageSlot(i);
+    const auto image = FichierImageExercice(i);
     if (FichierExiste(image))
         AjusteImage(photo_, cadre_, image);
     const std::string& lettre = lettres_[static_cast<size_t>(i)];
-    explication_->setText(VersQt(Remplace(LitCle("[" + lettre + "]", descriptifs_), "|", "\n")));
+    explication_->setText(VersQt(Remplace(ExplicationExercice(lettre), CRLF, "\n")));
 }
 
 void ChoixExercice::Repete() {
-    const auto son = ResoutChemin(LesDossiers().ressources / SonConsigne(courant_));
+    const auto son = ResoutChemin(FichierConsigneExercice(courant_));
     const bool avecPhoneme = (courant_ >= 1 && courant_ <= 6) || courant_ == 13;
     if (!avecPhoneme) {
         JoueSon(son, true);
@@ -314,7 +316,7 @@ void ChoixExercice::Repete() {
     setEnabled(false);
     QApplication::processEvents();
     JoueSon(son, false);
-    provisoire::JouePhoneme(params_.phoneme);
+    JouePhoneme(params_.phoneme);
     QApplication::processEvents();
     setEnabled(true);
 }
@@ -323,18 +325,18 @@ void ChoixExercice::DemarreSlot() {
     if (!offerts_[static_cast<size_t>(courant_)])
         return;
     Alea().ReInitialise();
-    provisoire::ChargeFaits(params_.identifiant);
+    ChargeFaits(params_.identifiant);
     ChaineEchange() =
         BlocParametresExercice(params_, courant_, masques_[static_cast<size_t>(courant_)], tscore_);
     const auto debut = std::chrono::system_clock::now();
     OuvreEcranExercice(courant_, this);
-    provisoire::SauveFaits(params_.identifiant);
+    SauveFaits(params_.identifiant);
     const std::string resultat = ChaineEchange();
     if (resultat.empty())
         return;
-    provisoire::AjouteResultat(CheminDe(params_.fichierBilan), params_.lecon,
-                               lettres_[static_cast<size_t>(courant_)], resultat, debut,
-                               std::chrono::system_clock::now());
+    AjouteResultat(CheminDe(params_.fichierBilan), params_.lecon,
+                   lettres_[static_cast<size_t>(courant_)], resultat, debut,
+                   std::chrono::system_clock::now());
     ColoreBarres();
 }
 
