@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "accueil/programme_test.h"
@@ -33,14 +35,15 @@ class ChoixEleveTest : public ::testing::Test {
     void SetUp() override { programme.Prepare(); }
 
     // Opens the window as the program's load does after the start-up sequence.
-    void Ouvre() {
+    void Ouvre(bool vraiMotPasse = false) {
         ChargeBase();
         fenetre = std::make_unique<Choix_Eleve>();
         Accueil::Ecrans& e = fenetre->Regles().LesEcrans();
-        e.motPasse = [this] {
-            requetes.push_back(ChaineEchange());
-            ChaineEchange() = reponse;
-        };
+        if (!vraiMotPasse)
+            e.motPasse = [this] {
+                requetes.push_back(ChaineEchange());
+                ChaineEchange() = reponse;
+            };
         e.choixExercice = [this] { blocs.push_back(ChaineEchange()); };
         fenetre->Actualise();
         fenetre->show();
@@ -231,6 +234,10 @@ TEST_F(ChoixEleveTest, RenamingAndDeletingNeedTheTeacherPassword) {
     clique(1);
     EXPECT_EQ(nom(1)->toolTip(), "Clic-droit pour modifier ce nom");
     EXPECT_EQ(nom(0)->toolTip(), "Clic pour Selectionner - Clic-droit pour modifier");
+    QTest::mouseClick(nom(1), Qt::RightButton);
+    auto* edition = controle<QMenu>("M_Edition");
+    EXPECT_TRUE(edition->isVisible());
+    edition->hide();
 
     // A refused password changes nothing.
     reponse = "";
@@ -269,6 +276,39 @@ TEST_F(ChoixEleveTest, RenamingAndDeletingNeedTheTeacherPassword) {
     EXPECT_EQ(nom(1)->text(), "");
     EXPECT_FALSE(bouton("Btn_Travailler")->isEnabled());
     EXPECT_EQ(fenetre->Regles().Place(), -1);
+}
+
+// The real password dialog: typed on its keyboard, or closed without its button.
+TEST_F(ChoixEleveTest, ThePasswordDialogConnectsTheTeacherOrRefuses) {
+    programme.MotPasseProfesseur("zut");
+    programme.ecrit(fichierEleve(0, 1), "[_NOM]Paul\r\n[_MOP]\r\n");
+    Ouvre(true);
+    clique(1);
+    auto repond = [](const char* motPasse) {
+        QTimer::singleShot(0, [motPasse] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            if (motPasse == nullptr) {
+                d->close();
+                return;
+            }
+            auto* saisie = d->findChild<QLineEdit*>("Saisie_MotPasse_0");
+            ASSERT_NE(saisie, nullptr);
+            QTest::keyClicks(saisie, motPasse);
+            auto* ok = d->findChild<QAbstractButton*>("Btn_Ok");
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+        });
+    };
+    repond(nullptr);
+    menu("M_Modifier");
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_FALSE(deconnexion()->isVisible());
+    repond("zut");
+    menu("M_Modifier");
+    EXPECT_TRUE(deconnexion()->isVisible());
+    ASSERT_TRUE(saisie()->isVisible());
+    EXPECT_EQ(saisie()->text(), "Paul");
 }
 
 TEST_F(ChoixEleveTest, TeacherStaysConnectedAcrossGroupsWhileAPupilIsDisconnected) {

@@ -10,8 +10,9 @@ namespace fs = std::filesystem;
 void ProgrammeTest::Prepare() {
     dossier = temp.chemin();
     const fs::path donnees = test::DossierSources() / "data";
+    // The screens only read the data pack: links spare copying its media at every test.
     for (const char* d : {"Ressources", "Bases", "Lecons"})
-        fs::copy(donnees / d, dossier / d, fs::copy_options::recursive);
+        fs::create_directory_symlink(donnees / d, dossier / d);
     Dossiers d = DossiersParDefaut(dossier);
     d.documents = dossier / "Documents";
     fs::create_directories(d.bilans);

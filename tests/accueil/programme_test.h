@@ -1,6 +1,6 @@
 #pragma once
-// A program folder in a temporary folder, holding a copy of the default data pack, set as
-// the program's folders.
+// A program folder in a temporary folder, holding the default data pack, set as the
+// program's folders.
 
 #include <filesystem>
 #include <string>

@@ -29,6 +29,7 @@
 #include "app/ui/twips.h"
 #include "exercises/ui/choix_exercice.h"
 #include "lexicon/base_mots.h"
+#include "pupils/ui/mot_passe.h"
 
 namespace voliane {
 
@@ -81,6 +82,7 @@ Choix_Eleve::Choix_Eleve(QWidget* parent) : QMainWindow(parent) {
     Accueil::Ecrans& e = regles_.LesEcrans();
     e.masqueSplash = [] { CacheSplash(); };
     e.choixExercice = [this] { OuvreChoixExercice(this); };
+    e.motPasse = [this] { OuvreMotPasse(this); };
     e.demandeTexte = [this](const std::string& invite) {
         bool ok = false;
         const QString t = QInputDialog::getText(this, windowTitle(), VersQt(invite),
