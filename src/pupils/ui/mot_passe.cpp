@@ -14,6 +14,7 @@
 #include "app/installation.h"
 #include "app/messages.h"
 #include "app/texte.h"
+#include "app/ui/ecran.h"
 #include "app/ui/texte_qt.h"
 #include "pupils/acces_mot_passe.h"
 
@@ -64,13 +65,9 @@ MotPasse::MotPasse(QWidget* parent) : QDialog(parent) {
     ChaineEchange().clear();
     acces_ = std::make_unique<AccesMotPasse>(requete, EstMotPasseMaitre);
 
-    const QString programme = parent && !parent->window()->windowTitle().isEmpty()
-                                  ? parent->window()->windowTitle()
-                                  : QString::fromUtf8(kLegendeProgramme);
-    setWindowTitle(programme + QString::fromUtf8(" - Accès par mot de passe"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setStyleSheet("QDialog { background: white; } QLineEdit { lineedit-password-character: 42; }");
+    setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
 
     QFont police("Courier New", 12);
     police.setBold(true);
@@ -139,6 +136,14 @@ MotPasse::MotPasse(QWidget* parent) : QDialog(parent) {
     etiq_[1]->setVisible(creation);
     saisie_[1]->setVisible(creation);
     setFixedSize(500, 345);
+    // The style pass gives the main window's icon and caption when there is one.
+    HabilleEcran(this);
+    QString programme = windowTitle();
+    if (programme.isEmpty())
+        programme = parent && !parent->window()->windowTitle().isEmpty()
+                        ? parent->window()->windowTitle()
+                        : QString::fromUtf8(kLegendeProgramme);
+    setWindowTitle(programme + QString::fromUtf8(" - Accès par mot de passe"));
     saisie_[0]->setFocus();
     actualiseEffacer();
 }
