@@ -28,6 +28,8 @@ IPA = [("ɑ̃", "@"), ("ɛ̃", "5"), ("œ̃", "5"), ("ɔ̃", "§"), ("ɑ", "a"),
 PRONONCIATIONS = {}
 # Words whose pronunciation is ambiguous (homographs read two ways).
 AMBIGUS = set()
+# Vocabulary difficulty set by the reviewer, over the one of the word's line in mots.txt.
+DIFFICULTES = {}
 
 def charge_corrections():
     chemin = os.path.join(ICI, "corrections.txt")
@@ -40,6 +42,9 @@ def charge_corrections():
         champs = ligne.split()
         if champs[0] == "!ambigu":
             AMBIGUS.update(champs[1:])
+        elif champs[0] == "!diff":
+            for mot in champs[2:]:
+                DIFFICULTES[mot] = int(champs[1])
         else:
             PRONONCIATIONS[champs[0]] = champs[1]
 
@@ -137,7 +142,8 @@ def aligne(mot, ph):
                         c += 20
                     if g == "a" and q == "E" and mot[i + 1:i + 2] != "y":
                         c += 20
-                    if g == "ue" and not (i > 0 and mot[i - 1] in "cg"):
+                    # ue reads [eu] only in cueillir, orgueil...; marguerite is gu + e
+                    if g == "ue" and not (i > 0 and mot[i - 1] in "cg" and mot[i + 2:i + 3] == "i"):
                         c += 20
                     if (g, q) in (("oi", "o"), ("u", "w"), ("ai", "9")):
                         c += 3
@@ -221,7 +227,8 @@ def syllabes(segs):
             idx_seg[s] = nx if nx is not None else 0
     return idx_seg, max(1, len(noyaux))
 
-DOUBLES = {"bb", "cc", "dd", "ff", "gg", "ll", "mm", "nn", "pp", "rr", "ss", "tt", "zz"}
+# Written syllables split these between two syllables (pom.me, pis.ci.ne).
+DOUBLES = {"bb", "cc", "dd", "ff", "gg", "ll", "mm", "nn", "pp", "rr", "ss", "tt", "zz", "sc"}
 
 def ecrit_syllabes(segs, idx, nsyl):
     so = [""] * nsyl
@@ -281,7 +288,7 @@ def lit_mots():
                 continue
             vus[mot.lower()] = diff
             ordre.append(mot)
-    return [(m, vus[m.lower()]) for m in ordre]
+    return [(m, DIFFICULTES.get(m, vus[m.lower()])) for m in ordre]
 
 def construit():
     charge_corrections()
