@@ -41,7 +41,10 @@ bool EcritParametre(std::string_view cle, std::string_view valeur) {
     const std::string v = ValeurSure(valeur);
     return CreeChemin(LesDossiers().bilans) &&
            ModifieFichierTexte(FichierParametres(), [&](std::string& t) {
-               t = t.empty() ? std::string(cle) + v + "\r\n" : EcritCle(cle, t, v);
+               // A file gone meanwhile comes back with its defaults, not with one key.
+               if (t.empty())
+                   t = TexteParametresParDefaut();
+               t = EcritCle(cle, t, v);
                return true;
            });
 }

@@ -29,8 +29,8 @@ std::string MotPasseProfesseur();
 // Stores it scrambled with the password key; "" opens teacher access.
 bool EcritMotPasseProfesseur(std::string_view motPasse);
 
-// Replaces the key's value in place or appends it; the value loses what would break the
-// record (see ValeurSure).
+// Replaces the key's value in place or appends it, starting from the defaults when the
+// file is missing; the value loses what would break the record (see ValeurSure).
 bool EcritParametre(std::string_view cle, std::string_view valeur);
 
 // The spreadsheet field separator: [SEPARATEUR] "0" or empty gives a tab, "1" ",",

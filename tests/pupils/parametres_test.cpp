@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fichiers.h"
+#include "app/texte.h"
 #include "pupils/dossier_bilans.h"
 #include "pupils/parametres.h"
 
@@ -72,8 +73,13 @@ TEST(Parametres, Separateur) {
 TEST(Parametres, EcrireUneValeurSure) {
     test::ProgrammeTemp p;
     ASSERT_TRUE(EcritParametre("[MOP]", "41]\r\n[ASTUCE]0"));
-    EXPECT_EQ(p.dossier.lit("Bilans/param.txt"), "[MOP]41ASTUCE0\r\n");
+    EXPECT_EQ(p.dossier.lit("Bilans/param.txt"), "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n"
+                                                 "[ELV_AUTO_INSCRIPTION]1\r\n"
+                                                 "[ELV_CREER_GROUPE]1\r\n[MOP]41ASTUCE0\r\n");
     EXPECT_TRUE(LitParametres().astuce);
+    ASSERT_TRUE(EcritParametre("[SEPARATEUR]", "2"));
+    EXPECT_EQ(RendSeparateur(), ";");
+    EXPECT_TRUE(CommencePar(p.dossier.lit("Bilans/param.txt"), "[ASTUCE]1\r\n"));
 }
 
 TEST(Parametres, MotDePasseProfesseurBrouille) {
