@@ -274,10 +274,10 @@ bool Choix_Eleve::Charge() {
     AjusteImage(logo_, cadreLogo_, LesDossiers().ressources / "LogoKorvida.gif");
     Actualise();
     HabilleEcran(this);
-    if (regles_.PleinEcran())
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else if (QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
+    if (!regles_.PleinEcran()) {
+        if (QScreen* ecran = screen())
+            move(ecran->availableGeometry().center() - rect().center());
+    }
     return true;
 }
 
@@ -308,6 +308,12 @@ void Choix_Eleve::MenuNom(int i) {
 }
 
 void Choix_Eleve::Montre() {
+    // The general settings' window state, read again by every refresh.
+    if (regles_.PleinEcran() != pleinEcran_) {
+        pleinEcran_ = regles_.PleinEcran();
+        setWindowState(pleinEcran_ ? (windowState() | Qt::WindowMaximized)
+                                   : (windowState() & ~Qt::WindowMaximized));
+    }
     for (int i = 0; i < PlacesParGroupe; ++i) {
         EtiquetteNom* n = noms_[i];
         n->setText(VersQt(regles_.Nom(i)));
@@ -382,10 +388,10 @@ void Choix_Eleve::PlaceSaisie() {
 }
 
 void Choix_Eleve::Dispose() {
-    // Never below the design size; a larger window (maximised) gets a larger panel.
+    // The panel fills the window whole: larger when maximised, smaller on a small screen.
     const double e =
         EchellePourZone(centralWidget()->size(), QSize(LARGEUR_SUPPORT, HAUTEUR_SUPPORT));
-    FixeEchelle(this, std::max(1.0, e));
+    FixeEchelle(this, std::max(0.5, e));
 }
 
 void Choix_Eleve::closeEvent(QCloseEvent* e) {

@@ -52,6 +52,7 @@ class Choix_Eleve : public QMainWindow {
 
     Accueil regles_;
     bool ferme_ = false;
+    bool pleinEcran_ = false;
     QWidget* support_ = nullptr;
     QVector<EtiquetteNom*> noms_;
     QLineEdit* saisie_ = nullptr;
