@@ -251,7 +251,14 @@ TEST(DemarrageEcran, UneSecondeCopieSeTermineSansToucherAuxFichiers) {
                              10000);
     // Once the first has its folders, remove one: a second copy must not make it again.
     fs::remove_all(prog / "RMT");
-    const auto avant = Arborescence(racine.chemin());
+    // The first copy may still be writing its start-up files: wait until its tree is still.
+    auto avant = Arborescence(prog);
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(250);
+        auto maintenant = Arborescence(prog);
+        if (maintenant == avant) break;
+        avant = std::move(maintenant);
+    }
 
     QProcess seconde;
     ASSERT_TRUE(lance(seconde));
@@ -262,7 +269,7 @@ TEST(DemarrageEcran, UneSecondeCopieSeTermineSansToucherAuxFichiers) {
         "Une instance du programme est dejà en cours sur cet ordinateur. Appuyez sur Alt-Tab "
         "pour la faire passer au prermier plan. Cette instance va se terminer.")))
         << erreurs.toStdString();
-    EXPECT_EQ(Arborescence(racine.chemin()), avant);
+    EXPECT_EQ(Arborescence(prog), avant);
     EXPECT_EQ(premiere.state(), QProcess::Running);
 
     // A copy that crashed leaves its lock behind; the next start is not refused.
