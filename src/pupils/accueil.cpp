@@ -22,6 +22,8 @@ namespace {
 
 const std::string LEGENDE_FENETRE = "Voliane pour apprendre \xE0 lire";
 
+constexpr int AUCUNE_LECON_LUE = -2;
+
 bool EstMarque(std::string_view nom) {
     return nom == MarqueInscription;
 }
@@ -74,7 +76,8 @@ void Accueil::AfficheGroupe() {
         lecons_.Vide();
     else
         ChargeLecons(lecons_, dossier);
-    lecon_ = -1;
+    // Another method's lesson at the same index is another lesson.
+    lecon_ = AUCUNE_LECON_LUE;
     SelectionneLecon(lecons_.EstVide() ? -1 : 0);
     motsPasseRequis_ = g.motPasseEleve;
     nomGroupe_ = Remplace(g.nom, "|", CRLF);

@@ -69,6 +69,20 @@ TEST_F(AccueilTest, NewGroupOpensItsSettingsWithTheNewGroupRequest) {
     EXPECT_EQ(regles.Nom(0), "Utilisateur 1");
 }
 
+TEST_F(AccueilTest, AGroupWhoseMethodHasNoLessonHandsNoLessonData) {
+    programme.ecrit("Bilans/01___grp.txt", "[NOM]Vide\r\n[METHODE]ABSENTE\r\n");
+    regles.Actualise();
+    ASSERT_FALSE(regles.Donnees().phoneme.empty());
+    regles.GroupeSuivant();
+    EXPECT_EQ(regles.Lecon(), -1);
+    EXPECT_TRUE(regles.Donnees().phoneme.empty());
+    EXPECT_TRUE(regles.IdentifiantLecon().empty());
+    EXPECT_TRUE(regles.TitreMethode().empty());
+    EXPECT_TRUE(regles.ImageMethode().empty());
+    regles.CliqueNom(0);
+    EXPECT_FALSE(regles.TravaillerActif());
+}
+
 TEST_F(AccueilTest, F6AsksTheServiceCodeOnlyWhenTheInstallationSetsOne) {
     Accueil::Ecrans& e = regles.LesEcrans();
     std::string reponse;
