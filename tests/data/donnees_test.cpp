@@ -1,4 +1,5 @@
 #include "app/texte.h"
+#include "lexicon/base_mots.h"
 #include "support/fixtures.h"
 #include "teacher/verification_donnees.h"
 
@@ -41,7 +42,8 @@ TEST(DonneesInstallees, LeconDeGraphieEtLeconDeChaine) {
     const auto oi = MotsDeLecon(kDonnees, "ZOZI/L_022.txt");
     EXPECT_TRUE(ContientMot(oi, "roi"));
     EXPECT_TRUE(ContientMot(oi, "étoile"));
-    EXPECT_FALSE(ContientMot(oi, "oignon")); // oi is read [o] there: the lesson asks for oi said with [w]
+    EXPECT_FALSE(
+        ContientMot(oi, "oignon")); // oi is read [o] there: the lesson asks for oi said with [w]
     // ll read [l]: the string ll without ill keeps balle and leaves out fille.
     const auto ll = MotsDeLecon(kDonnees, "ZOZI/L_042.txt");
     EXPECT_TRUE(ContientMot(ll, "balle"));
@@ -50,6 +52,48 @@ TEST(DonneesInstallees, LeconDeGraphieEtLeconDeChaine) {
     const auto ette = MotsDeLecon(kDonnees, "ZOZI/L_043.txt");
     EXPECT_TRUE(ContientMot(ette, "chaussette"));
     EXPECT_FALSE(ContientMot(ette, "lunettes"));
+}
+
+// Words the speech synthesiser reads wrong and a school dictionary reads right: a silent or
+// sounded final consonant, e read [a], oi read [o], a silent p, gu read [gw], and the
+// cuts of the written syllables (doubled consonants and sc split, gu + e kept whole).
+TEST(DonneesInstallees, PrononciationsEtDecoupagesDuDictionnaire) {
+    ListeTriee base;
+    ChargeBase(base, kDonnees / "Bases" / "base_mots.csv");
+    struct Cas {
+        const char* mot;
+        const char* sgp;
+        const char* sso;
+    };
+    const Cas cas[] = {
+        {"femme", "f.a.m.*", "fem.me"},
+        {"oignon", "o.N.§", "oi.gnon"},
+        {"os", "o.s", "os"},
+        {"bus", "b.y.s", "bus"},
+        {"mars", "m.a.R.s", "mars"},
+        {"ours", "u.R.s", "ours"},
+        {"nounours", "n.u.n.u.R.s", "nou.nours"},
+        {"tournevis", "t.u.R.n.9.v.i.s", "tour.ne.vis"},
+        {"nid", "n.i.#", "nid"},
+        {"doigt", "d.wa.#.#", "doigt"},
+        {"sept", "s.E.#.t", "sept"},
+        {"cerf", "s.E.R.#", "cerf"},
+        {"dompteur", "d.§.#.t.9.R", "domp.teur"},
+        {"iguane", "i.g.w.a.n.*", "i.gua.ne"},
+        {"cacahuète", "k.a.k.a.#.w.E.t.*", "ca.ca.huè.te"},
+        {"marguerite", "m.a.R.g.9.R.i.t.*", "mar.gue.ri.te"},
+        {"piscine", "p.i.s.i.n.*", "pis.ci.ne"},
+        {"table", "t.a.b.l.*", "ta.ble"},
+        {"pomme", "p.o.m.*", "pom.me"},
+    };
+    for (const auto& c : cas) {
+        const std::string mot = Utf8VersCp1252(c.mot);
+        const int i = IndexMot(base, mot);
+        ASSERT_GE(i, 0) << c.mot;
+        const FicheMot f = LitFicheMot(base[i]);
+        EXPECT_EQ(Cp1252VersUtf8(f.sgp), c.sgp) << c.mot;
+        EXPECT_EQ(Cp1252VersUtf8(f.sso), c.sso) << c.mot;
+    }
 }
 
 // A tiny pack whose faults the checker must each report.
