@@ -113,6 +113,12 @@ FicheMot LitFicheMot(std::string_view entree) {
     return f;
 }
 
+std::string LigneMot(const FicheMot& f) {
+    return "[MOT]" + f.mot + "\t[SGO]" + f.sgo + "\t[SGP]" + f.sgp + "\t[SSO]" + f.sso + "\t[SSP]" +
+           f.ssp + "\t[FIM]" + f.fim + "\t[DIFF]" + f.diff + "\t[RANG]" + f.rang + "\t[NOEC]" +
+           f.noec;
+}
+
 int IndexMot(const ListeTriee& base, std::string_view mot) {
     std::string cherche(mot);
     cherche += '\t';

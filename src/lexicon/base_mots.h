@@ -40,6 +40,8 @@ struct FicheMot {
     std::string noec; // "1": kept out of the listening exercises
 };
 FicheMot LitFicheMot(std::string_view entree);
+// The file line of a word (no line end), its fields in the order the editor writes them.
+std::string LigneMot(const FicheMot& f);
 
 // Index of the first entry that begins with the word followed by a tab, ignoring case;
 // -1 when none.

@@ -1,6 +1,7 @@
 #include "pedagogy/methodes.h"
 
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/dossiers.h"
@@ -52,6 +53,21 @@ Methode LitMethode(std::string_view code) {
     m.image = LitCle("[IMAGE]", texte);
     m.commentaire = LitCle("[COMMENTAIRE]", texte);
     return m;
+}
+
+std::string TexteMethode(const Methode& m) {
+    std::string r;
+    for (const auto& [cle, valeur] :
+         {std::pair<std::string_view, std::string_view>{"[TITRE]", m.titre},
+          {"[IMAGE]", m.image},
+          {"[COMMENTAIRE]", m.commentaire}}) {
+        if (valeur.empty())
+            continue;
+        r += cle;
+        r += enLignes(valeur);
+        r += CRLF;
+    }
+    return r;
 }
 
 fs::path ImageMethode(const Methode& m) {

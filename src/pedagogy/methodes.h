@@ -20,6 +20,9 @@ struct Methode {
 
 // The method of a code, from "descriptif.txt" of its folder; all empty when missing.
 Methode LitMethode(std::string_view code);
+// "descriptif.txt": [TITRE], [IMAGE], [COMMENTAIRE], each only when not empty, line
+// breaks as "|".
+std::string TexteMethode(const Methode& m);
 std::filesystem::path DossierMethode(std::string_view code); // empty for a bad code
 // The method's picture when its file exists in the folder, else empty.
 std::filesystem::path ImageMethode(const Methode& m);

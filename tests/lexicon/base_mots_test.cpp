@@ -153,3 +153,13 @@ TEST(BaseMots, LignesHorsNormes) {
     EXPECT_GE(IndexMot(l, "lune"), 0);
     EXPECT_EQ(LitChamp(l[IndexMot(l, "lune")], "[SGO]"), "l.u.n.e");
 }
+
+TEST(BaseMots, LigneEcritePuisRelue) {
+    const std::string e = test::EntreeBase("bateau", "b.a.t.eau", "b.a.t.o", "ba.teau", "ba.to");
+    const std::string ligne = LigneMot(LitFicheMot(e));
+    EXPECT_EQ(ligne, "[MOT]" + e);
+    ListeTriee l;
+    ChargeBaseTexte(l, ligne + "\r\n");
+    ASSERT_EQ(l.Taille(), 1);
+    EXPECT_EQ(l[0], e);
+}

@@ -58,6 +58,12 @@ TEST(Methodes, LitLaMethodeEtSonImage) {
         EXPECT_TRUE(ImageMethode(x).empty()) << code;
     }
     EXPECT_EQ(RendTitreMethode("ZOZI"), "Zozi");
+    Methode ecrite = m;
+    ecrite.commentaire = "ligne 1\r\nligne 2";
+    EXPECT_EQ(TexteMethode(ecrite),
+              "[TITRE]Zozi\r\n[IMAGE]Zozi.JPG\r\n[COMMENTAIRE]ligne 1|ligne 2\r\n");
+    ecrite.image.clear();
+    EXPECT_EQ(TexteMethode(ecrite), "[TITRE]Zozi\r\n[COMMENTAIRE]ligne 1|ligne 2\r\n");
     EXPECT_EQ(RendTitreMethode("ABSE"), "");
 }
 
