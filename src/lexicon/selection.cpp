@@ -145,11 +145,11 @@ void ChoisitMotsPhoneme(ListeTriee& liste, std::string_view phoneme, std::string
     }
 }
 
-void ChoisitMotsGraphie(ListeTriee& liste, std::string_view specification, const ListeTriee& base) {
-    const size_t barre = specification.find('/');
-    const std::string_view graphie = specification.substr(0, barre);
+void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere, const ListeTriee& base) {
+    const size_t barre = critere.find('/');
+    const std::string_view graphie = critere.substr(0, barre);
     const std::string_view phoneme =
-        barre == std::string_view::npos ? "Aucun" : specification.substr(barre + 1);
+        barre == std::string_view::npos ? "Aucun" : critere.substr(barre + 1);
     const bool sansPhoneme = phoneme == "Aucun";
     const std::string sansPoints = Remplace(graphie, ".", "");
     const std::string_view code = sansEspaces(phoneme.substr(0, 2));
@@ -176,13 +176,13 @@ void ChoisitMotsGraphie(ListeTriee& liste, std::string_view specification, const
     }
 }
 
-void ChoisitMotsChaine(ListeTriee& liste, std::string_view specification, const ListeTriee& base) {
-    const size_t barre = specification.find('/');
-    const std::string_view chaine = specification.substr(0, barre);
+void ChoisitMotsChaine(ListeTriee& liste, std::string_view critere, const ListeTriee& base) {
+    const size_t barre = critere.find('/');
+    const std::string_view chaine = critere.substr(0, barre);
     std::vector<std::string_view> exclusions;
     // Nothing after the "/" excludes nothing; an empty piece between dots excludes all.
-    if (barre != std::string_view::npos && barre + 1 < specification.size())
-        exclusions = segments(specification.substr(barre + 1));
+    if (barre != std::string_view::npos && barre + 1 < critere.size())
+        exclusions = segments(critere.substr(barre + 1));
     Ajouts ajouts(liste);
     for (const std::string& entree : base) {
         std::string_view mot = ChampMot(entree, "[MOT]");

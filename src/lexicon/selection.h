@@ -21,10 +21,10 @@ void ChoisitMotsPhoneme(ListeTriee& liste, std::string_view phoneme, std::string
                         std::string_view position, bool essai = false,
                         const ListeTriee& base = LaBase());
 // A written form, optionally "/" and the phoneme it must be pronounced with.
-void ChoisitMotsGraphie(ListeTriee& liste, std::string_view specification,
+void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere,
                         const ListeTriee& base = LaBase());
 // A letter string, optionally "/" and "."-separated strings the word must not contain.
-void ChoisitMotsChaine(ListeTriee& liste, std::string_view specification,
+void ChoisitMotsChaine(ListeTriee& liste, std::string_view critere,
                        const ListeTriee& base = LaBase());
 
 // Removes, for each space-separated word, the first entry whose text after its last space

@@ -27,11 +27,11 @@ DonneesLecon AnalyseScript(const Lecon& l) {
     for (const std::string& ligne : Decoupe(script, CRLF)) {
         std::string v = LitCle(cle, ligne);
         if (!v.empty())
-            d.specifications.push_back(std::move(v));
+            d.criteres.push_back(std::move(v));
     }
-    if (!d.specifications.empty()) {
+    if (!d.criteres.empty()) {
         d.nature = chaine ? NatureLecon::Chaine : NatureLecon::Graphie;
-        (chaine ? d.chaines : d.graphies) = Joint(d.specifications, ".");
+        (chaine ? d.chaines : d.graphies) = Joint(d.criteres, ".");
     }
     return d;
 }
@@ -44,11 +44,11 @@ DonneesLecon ConstruitListeLecon(ListeTriee& liste, const Lecon& l, const ListeT
         ChoisitMotsPhoneme(liste, d.phoneme, d.graphemes, d.position, false, base);
         break;
     case NatureLecon::Graphie:
-        for (const std::string& s : d.specifications)
+        for (const std::string& s : d.criteres)
             ChoisitMotsGraphie(liste, s, base);
         break;
     case NatureLecon::Chaine:
-        for (const std::string& s : d.specifications)
+        for (const std::string& s : d.criteres)
             ChoisitMotsChaine(liste, s, base);
         break;
     case NatureLecon::Aucune:

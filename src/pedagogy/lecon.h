@@ -26,7 +26,7 @@ struct DonneesLecon {
     std::string graphies;  // a grapheme lesson's written forms joined by "."
     std::string chaines;   // a string lesson's strings (with exclusions) joined by "."
     // Each [GRAPHIE] or [CHAINE] value of the script, in order (they may hold dots).
-    std::vector<std::string> specifications;
+    std::vector<std::string> criteres;
 };
 
 // The script's kind and the lesson data it gives (no word selected).

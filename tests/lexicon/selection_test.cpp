@@ -116,7 +116,7 @@ TEST(Selection, UneEntreeDejaPresenteNestPasAjoutee) {
 TEST(Selection, GraphieAvecOuSansPhoneme) {
     const ListeTriee base = baseExemple();
     struct Cas {
-        const char* specification;
+        const char* critere;
         std::vector<std::string> attendu;
     };
     const Cas cas[] = {
@@ -134,8 +134,8 @@ TEST(Selection, GraphieAvecOuSansPhoneme) {
     };
     for (const Cas& c : cas) {
         ListeTriee l;
-        ChoisitMotsGraphie(l, c.specification, base);
-        EXPECT_EQ(contenu(l), c.attendu) << c.specification;
+        ChoisitMotsGraphie(l, c.critere, base);
+        EXPECT_EQ(contenu(l), c.attendu) << c.critere;
     }
 }
 
@@ -153,7 +153,7 @@ TEST(Selection, GraphieSegmentationsInegales) {
 TEST(Selection, ChaineEtExclusions) {
     const ListeTriee base = baseExemple();
     struct Cas {
-        const char* specification;
+        const char* critere;
         std::vector<std::string> attendu;
     };
     const Cas cas[] = {
@@ -167,8 +167,8 @@ TEST(Selection, ChaineEtExclusions) {
     };
     for (const Cas& c : cas) {
         ListeTriee l;
-        ChoisitMotsChaine(l, c.specification, base);
-        EXPECT_EQ(contenu(l), c.attendu) << c.specification;
+        ChoisitMotsChaine(l, c.critere, base);
+        EXPECT_EQ(contenu(l), c.attendu) << c.critere;
     }
 }
 
