@@ -10,8 +10,9 @@
 namespace voliane {
 
 // Vowel and consonant codes as the method editor's assistant groups them ("§" is 0xA7).
+// The word base writes the r sound "R", as the difficulty rank rules do.
 inline constexpr std::string_view CodesVoyelles = "a@eE9i5o\xA7uy";
-inline constexpr std::string_view CodesConsonnes = "pbtdmnNgkSZfvszlr";
+inline constexpr std::string_view CodesConsonnes = "pbtdmnNgkSZfvszlR";
 
 struct Phoneme {
     std::string code;
