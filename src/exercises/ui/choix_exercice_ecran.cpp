@@ -225,9 +225,19 @@ void ChoixExercice::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (const QScreen* s = screen())
         setGeometry(s->geometry());
+    Dispose();
+}
+
+void ChoixExercice::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Dispose();
+}
+
+void ChoixExercice::Dispose() {
     AdapteEchelleAEcran(this);
     CentreSurEcran(support_);
     titre_->setGeometry(0, 0, width(), titre_->sizeHint().height());
+    titre_->raise();
 }
 
 void ChoixExercice::DecideOfferts() {

@@ -32,9 +32,11 @@ class ChoixExercice : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void ConstruitControles();
+    void Dispose();
     void DecideOfferts();
     void ColoreBarres();
     void Clignote();

@@ -151,10 +151,20 @@ void EcranExercice::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (const QScreen* s = screen())
         setGeometry(s->geometry());
+    Dispose();
+}
+
+void EcranExercice::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Dispose();
+}
+
+void EcranExercice::Dispose() {
     AdapteEchelleAEcran(this);
     CentreSurEcran(supportExo_);
     CentreSurEcran(supportNiveau_);
     titre_->setGeometry(0, 0, width(), titre_->sizeHint().height());
+    titre_->raise();
 }
 
 void EcranExercice::Consigne(int index) {

@@ -59,6 +59,7 @@ class EcranExercice : public QDialog {
     // Closes the screen, handing back the result string.
     void Ferme();
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
 
@@ -67,6 +68,7 @@ class EcranExercice : public QDialog {
   private:
     void Consigne(int index);
     void ConstruitShell();
+    void Dispose();
 
     char lettreConsigne_;
     bool sonDeLecon_;

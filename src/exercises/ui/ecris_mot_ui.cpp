@@ -97,7 +97,8 @@ EcranEcrisMot::EcranEcrisMot(SourcesMots sources, ParametresExercice parametres,
 
 void EcranEcrisMot::PlaceControles() {
     PlaceTwips(aide_, 200, 720, 975, 975);
-    PlaceTwips(listeAide_, 200 + 975 + 200, 720, 3400, 9000);
+    // As wide as the room left of the keyboard.
+    PlaceTwips(listeAide_, 200 + 975 + 200, 720, 3000, 9000);
     Colore(listeAide_, Qt::white, CouleurVB(0x00808050));
     ActualiseTouches();
 }
