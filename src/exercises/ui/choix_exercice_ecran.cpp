@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <cctype>
 #include <chrono>
 
 #include "app/dossiers.h"
@@ -26,6 +27,8 @@
 #include "exercises/ui/photo_mot.h"
 #include "lexicon/phonemes.h"
 #include "pedagogy/catalogue.h"
+#include "pedagogy/methodes.h"
+#include "pupils/groupes.h"
 #include "reports/resultats.h"
 
 namespace voliane {
@@ -242,15 +245,15 @@ void ChoixExercice::Dispose() {
 
 void ChoixExercice::DecideOfferts() {
     const std::string groupe = params_.identifiant.substr(0, 2);
+    const bool numero = groupe.size() == 2 && std::isdigit(static_cast<unsigned char>(groupe[0])) &&
+                        std::isdigit(static_cast<unsigned char>(groupe[1]));
     const std::string texteGroupe =
-        ChargeTexte(ResoutChemin(LesDossiers().bilans / (groupe + "___grp.txt")));
+        numero ? ChargeTexte(ResoutChemin(FichierGroupe(static_cast<int>(ValeurEntiere(groupe)))))
+               : std::string();
     tscore_ = LitCle("[TSCORE]", texteGroupe);
     masques_ = MasquesNiveaux(texteGroupe, lettres_);
-    const std::string& l = params_.lecon;
-    texteLecon_ = l.size() > 4
-                      ? ChargeTexte(ResoutChemin(LesDossiers().lecons / CheminDe(l.substr(0, 4)) /
-                                                 CheminDe(l.substr(4) + ".txt")))
-                      : std::string();
+    const auto lecon = FichierLecon(params_.lecon);
+    texteLecon_ = lecon.empty() ? std::string() : ChargeTexte(ResoutChemin(lecon));
     offerts_ = SlotsProposes(params_, masques_, texteLecon_, lettres_,
                              [](int i) { return EcranDisponible(i); });
     for (int i = 0; i < kNombreSlots; ++i) {
