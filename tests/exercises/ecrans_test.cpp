@@ -15,6 +15,7 @@
 #include "app/texte.h"
 #include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
 #include "exercises/mots_fixture.h"
 #include "exercises/sources_programme.h"
 #include "exercises/ui/choix_exercice.h"
@@ -300,6 +301,32 @@ TEST_F(Ecrans, NiveauxEtManqueDeMots) {
         "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\nChoisissez-en un autre.");
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(ChaineEchange(), "");
+}
+
+TEST_F(Ecrans, LaJaugeMonteAuMotEcrit) {
+    ChaineEchange() = "[PHONEME]o\r\n[NOM]Lucie\r\n[NIVEAUX]FMD\r\n[TSCORE]0\r\n";
+    EcranEcrisMot e(SourcesProgramme(), LitParametresExercice(ChaineEchange()));
+    e.show();
+    Clique(Controle(&e, "Btn_niveau_0"));
+    const EcrisMot& jeu = e.Logique();
+    ASSERT_EQ(jeu.tailleSerie, 6);
+    EXPECT_EQ(jeu.pas, 872); // (5355 - 120) / 6, rounded
+    QWidget* curseur = Controle(&e, "Curseur");
+    const std::string mot = jeu.Mot();
+    QTest::keyClick(&e, mot[0]);
+    EXPECT_TRUE(curseur->isHidden()); // the gauge grows only when the word is written
+    for (char c : mot)
+        if (jeu.Ecrit().find(c) == std::string::npos)
+            QTest::keyClick(&e, c);
+    ASSERT_TRUE(jeu.MotComplet());
+    EXPECT_FALSE(curseur->isHidden());
+    const Twips j = GeometrieTwips(Controle(&e, "Jauge"));
+    const Twips c = GeometrieTwips(curseur);
+    EXPECT_EQ(c.hauteur, 872);
+    EXPECT_EQ(c.bas(), j.bas() - 60);
+    EXPECT_EQ(c.gauche + c.largeur / 2, j.gauche + j.largeur / 2);
+    e.close();
+    EXPECT_EQ(ChaineEchange(), "[N]1|[M]6|[J]" + std::to_string(jeu.justes) + "|[F]0");
 }
 
 } // namespace
