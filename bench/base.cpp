@@ -85,12 +85,17 @@ struct Dossier {
                 const Son& v = Voyelles[tire(Voyelles.size())];
                 const std::string gc = c.graphies[tire(c.graphies.size())];
                 const std::string gv = v.graphies[tire(v.graphies.size())];
-                const char* sep = s ? "." : "";
+                if (s) {
+                    sgo += '.';
+                    sgp += '.';
+                    sso += '.';
+                    ssp += '.';
+                }
                 mot += gc + gv;
-                sgo += sep + gc + "." + gv;
-                sgp += sep + std::string(c.code) + "." + v.code;
-                sso += sep + gc + gv;
-                ssp += sep + std::string(c.code) + v.code;
+                sgo += gc + "." + gv;
+                sgp += std::string(c.code) + "." + v.code;
+                sso += gc + gv;
+                ssp += std::string(c.code) + v.code;
             }
             if (!vus.insert(mot).second)
                 continue;
@@ -112,8 +117,11 @@ struct Dossier {
             if (i < 24) {
                 const Son& s = sons[static_cast<size_t>(i) % sons.size()];
                 std::string g;
-                for (const char* x : s.graphies)
-                    g += (g.empty() ? "" : ".") + std::string(x);
+                for (const char* x : s.graphies) {
+                    if (!g.empty())
+                        g += '.';
+                    g += x;
+                }
                 script = "[PHONEME]" + std::string(s.code) + "|[GRAPHEMES]" + g + "|[POSITION]" +
                          (i % 3 ? "111" : "101");
             } else if (i < 34) {

@@ -60,7 +60,10 @@ std::string ExplicationExercice(std::string_view lettre) {
     if (lettre.empty())
         return {};
     const std::string texte = ChargeTexte(LesDossiers().ressources / "Descriptif_exercices.txt");
-    return Remplace(LitCle("[" + std::string(lettre) + "]", texte), "|", CRLF);
+    std::string cle(1, '[');
+    cle += lettre;
+    cle += ']';
+    return Remplace(LitCle(cle, texte), "|", CRLF);
 }
 
 std::string RendLibelleExercice(std::string_view lettre) {

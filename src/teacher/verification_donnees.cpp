@@ -249,11 +249,15 @@ class Verificateur {
         const std::string desc = "Descriptif_exercices.txt";
         const auto textes = LitFichierBrut(res / desc, desc);
         for (char l : lettres_)
-            if (LitCle("[" + std::string(1, l) + "]", textes).empty())
+            if (LitCle(std::string{'[', l, ']'}, textes).empty())
                 Erreur(desc, T("pas d'explication pour ") + std::string(1, l));
         const std::string astuces = "astuces.txt";
-        if (Lignes(LitFichierBrut(res / astuces, astuces)).size() < 20)
+        const std::string tips = LitFichierBrut(res / astuces, astuces);
+        if (Lignes(tips).size() < 20)
             Erreur(astuces, T("il faut au moins 20 astuces"));
+        // Every line is a tip, an empty one too.
+        if (CommencePar(tips, CRLF) || Contient(tips, "\r\n\r\n"))
+            Erreur(astuces, T("ligne vide : elle s'afficherait comme une astuce"));
         const std::string libelles = "libelles.txt";
         const auto menu = LitFichierBrut(res / libelles, libelles);
         for (int n = 1; n <= 9; ++n) {
@@ -285,6 +289,9 @@ class Verificateur {
             Erreur(desc, T("[TITRE] vide"));
         if (LitCle("[IMAGE]", texte).empty())
             Erreur(desc, T("[IMAGE] vide"));
+        // The pupil screen shows the method's comment on one line, "|" included.
+        if (Contient(LitCle("[COMMENTAIRE]", texte), "|"))
+            Erreur(desc, T("« | » dans [COMMENTAIRE] : il s'afficherait tel quel"));
         ListeTriee liste;
         ChargeLecons(liste, dossier);
         if (liste.Taille() == 0)
@@ -305,14 +312,53 @@ class Verificateur {
                 if (lettres_.find(c) == std::string::npos)
                     Erreur(ou, T("exercice inconnu : ") + std::string(1, c));
             MesureLecon m = Mesure(l, code, fichier, ou);
-            // The listening slots need the lesson's sound: never advise them without one.
-            if (!m.phoneme)
-                for (char c : l.exercices)
-                    if (ExerciceAvecPhoneme(static_cast<int>(lettres_.find(c))))
-                        Erreur(ou, T("exercice sur le son conseillé sans phonème : ") +
-                                       std::string(1, c));
+            VerifieConseils(l, m, ou);
             rapport_.lecons.push_back(std::move(m));
         }
+    }
+
+    // An advised slot that the board would not offer shows the pupil nothing to do.
+    void VerifieConseils(const Lecon& l, const MesureLecon& m, const std::string& ou) {
+        const DonneesLecon d = AnalyseScript(l);
+        for (char c : l.exercices) {
+            const int slot = static_cast<int>(lettres_.find(c));
+            const std::string lettre(1, c);
+            if (!m.phoneme && ExerciceAvecPhoneme(slot))
+                Erreur(ou, T("exercice sur le son conseillé sans phonème : ") + lettre);
+            if (slot == 17 && !Contient(d.graphemes, ".") && !Contient(d.graphies, "."))
+                Erreur(ou, T("exercice ") + lettre +
+                               T(" conseillé sans plusieurs graphèmes ni graphies"));
+            if ((slot == 2 || slot == 3) && m.phoneme) {
+                const auto& [sons, intrus] = slot == 2 ? m.rime : m.attaque;
+                if (sons < 2 || intrus < 1)
+                    Erreur(ou, T("exercice ") + lettre + T(" conseillé sans assez de mots : ") +
+                                   std::to_string(sons) + T(" avec le son à sa place, ") +
+                                   std::to_string(intrus) + T(" sans"));
+            }
+        }
+    }
+
+    // The words of the sound-at-the-end (fin) or sound-at-the-start screen, as that screen
+    // sorts them: with the sound at its place, or intruders.
+    static void CompteAttaqueRime(const FicheMot& f, const std::string& son, bool fin,
+                                  std::pair<int, int>& compte) {
+        if (f.noec == "1")
+            return;
+        const auto segments = Decoupe(f.sgp, ".");
+        if (std::count(segments.begin(), segments.end(), son) >= 2)
+            return;
+        if (fin && !segments.empty() && segments.back() == (son == "*" ? "#" : "*"))
+            return;
+        std::vector<std::string> sons;
+        for (const auto& s : segments)
+            if (s != "#")
+                sons.push_back(s);
+        if (sons.empty())
+            return;
+        if ((fin ? sons.back() : sons.front()) == son)
+            ++compte.first;
+        else
+            ++compte.second;
     }
 
     MesureLecon Mesure(const Lecon& l, const std::string& code, const std::string& fichier,
@@ -347,6 +393,10 @@ class Verificateur {
                 ++m.sansMuette;
             if (f.mot.size() <= 9)
                 ++m.courts;
+            if (m.phoneme) {
+                CompteAttaqueRime(f, m.son, true, m.rime);
+                CompteAttaqueRime(f, m.son, false, m.attaque);
+            }
         }
         if (m.phoneme) {
             if (!codes_.count(m.son))

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace voliane {
@@ -22,6 +23,9 @@ struct MesureLecon {
     int fin = 0;                   // words whose last sound is the lesson's (a final "*" aside)
     int sansMuette = 0;            // words without a silent grapheme
     int courts = 0;                // words of at most 9 letters
+    // The end and start screens' words: with the sound at that place, and intruders.
+    std::pair<int, int> rime{};
+    std::pair<int, int> attaque{};
 };
 
 struct RapportDonnees {

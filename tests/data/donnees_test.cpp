@@ -128,4 +128,47 @@ TEST(Verificateur, SignaleLesFautesDUnPetitJeuDeDonnees) {
     EXPECT_TRUE(signale("Lecons", "aucune méthode"));
 }
 
+// Advice the board could not follow, and texts the screens would show wrongly.
+TEST(Verificateur, SignaleLesConseilsImpossiblesEtLesTextesMalMontres) {
+    test::DossierTemp d;
+    fs::create_directories(d / "Ressources");
+    for (const char* f :
+         {"Liste_Exercices.txt", "Descriptif_exercices.txt", "libelles.txt", "Liste_Phonemes.dat"})
+        fs::copy_file(kDonnees / "Ressources" / f, d / "Ressources" / f);
+    std::string astuces;
+    for (int i = 0; i < 20; ++i)
+        astuces += "Astuce " + std::to_string(i) + (i == 5 ? "\r\n\r\n" : "\r\n");
+    d.ecrit("Ressources/astuces.txt", astuces);
+    // Words ending with the sound o only where a spoken final e follows, which the
+    // sound-at-the-end screen leaves out.
+    std::string base;
+    for (const char* m : {"ko", "lo", "mo", "po", "to", "vo"})
+        base += std::string("[MOT]") + m + "te\t[SGO]" + m[0] + ".o.t.e\t[SGP]" + m[0] +
+                ".o.t.*\t[SSO]" + m + ".te\t[SSP]" + m + ".t*\t[FIM]" + m +
+                "te\t[DIFF]1\t[RANG]02\t[NOEC]0\r\n";
+    d.ecrit("Bases/base_mots.csv", base);
+    d.ecrit("Lecons/ESSA/descriptif.txt",
+            "[TITRE]Essai\r\n[IMAGE]essai.jpg\r\n[COMMENTAIRE]Ligne un|ligne deux\r\n");
+    d.ecrit("Lecons/ESSA/L_001.txt", "[TITRE]01 - o\r\n[COMMENTAIRE]o\r\n"
+                                     "[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
+                                     "[EXERCICES]acdr\r\n");
+    d.ecrit("Lecons/ESSA/L_002.txt", "[TITRE]02 - ot\r\n[COMMENTAIRE]ot\r\n"
+                                     "[SCRIPT][CHAINE]ot|[CHAINE]te\r\n[EXERCICES]rx\r\n");
+    const RapportDonnees r = VerifieDonnees(d.chemin());
+    auto signale = [&](std::string_view ou, std::string_view quoi) {
+        const auto m = Utf8VersCp1252(quoi);
+        return std::any_of(r.erreurs.begin(), r.erreurs.end(), [&](const std::string& e) {
+            return CommencePar(e, ou) && voliane::Contient(e, m);
+        });
+    };
+    EXPECT_TRUE(signale("ESSA/descriptif.txt", "« | »"));
+    EXPECT_TRUE(signale("astuces.txt", "ligne vide"));
+    EXPECT_TRUE(signale("ESSA/L_001.txt", "exercice c conseillé sans assez de mots : 0"));
+    EXPECT_TRUE(signale("ESSA/L_001.txt", "exercice r conseillé"));
+    EXPECT_TRUE(signale("ESSA/L_002.txt", "exercice r conseillé"));
+    // Six words start with a consonant: none with the sound o at the start, six without.
+    EXPECT_TRUE(signale("ESSA/L_001.txt", "exercice d conseillé sans assez de mots : 0"));
+    EXPECT_FALSE(signale("ESSA/L_002.txt", "exercice x"));
+}
+
 } // namespace

@@ -22,7 +22,7 @@ LECONS = [
   ["[PHONEME]y", "[GRAPHEMES]u.û", "[POSITION]111"], "abcdghvwx", ""),
  ("Le son [é] écrit é", "Le son [é] avec l'accent aigu (vélo, bébé, école). Montrer l'accent qui « monte ».",
   ["[PHONEME]e", "[GRAPHEMES]é", "[POSITION]111"], "abcdeghvwx", ""),
- ("Le son [è] écrit è, ê", "Le son [è] avec l'accent grave ou l'accent circonflexe (mère, tête, forêt), et e devant deux consonnes (veste, perle).",
+ ("Le son [è] écrit è, ê, e", "Le son [è] avec l'accent grave ou l'accent circonflexe (frère, tête, forêt), et e devant deux consonnes (veste, perle) ou devant une consonne finale (mer, sel).",
   ["[PHONEME]E", "[GRAPHEMES]è.ê.e", "[POSITION]111"], "abdeghvwx", ""),
  ("Le son [l]", "Première consonne : le son [l] se prolonge, on peut le « chanter ». Lire les syllabes la, li, lo, lu.",
   ["[PHONEME]l", "[GRAPHEMES]l.ll", "[POSITION]111"], "abcdefghlvwx", ""),
@@ -44,33 +44,33 @@ LECONS = [
   ["[PHONEME]v", "[GRAPHEMES]v.w", "[POSITION]111"], "abdefghlvwx", ""),
  ("Le son [f] écrit f, ff", "Le son [f] souffle sans vibrer. Il s'écrit f ou ff (fée, girafe, coiffeur) ; ph viendra plus tard.",
   ["[PHONEME]f", "[GRAPHEMES]f.ff", "[POSITION]111"], "abdefghlvwx", ""),
- ("Le son [ou]", "Premier son écrit avec deux lettres : o et u ensemble font [ou] (loup, poule). Bien montrer que l'on ne lit plus [o] puis [u].",
+ ("Le son [ou]", "Premier son de voyelle écrit avec deux lettres : o et u ensemble font [ou] (loup, poule). Bien montrer que l'on ne lit plus [o] puis [u].",
   ["[PHONEME]u", "[GRAPHEMES]ou.oû.où", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [ch]", "c et h ensemble font [ch] (chat, vache). Faire le geste du doigt devant la bouche : chut !",
   ["[PHONEME]S", "[GRAPHEMES]ch.sh", "[POSITION]111"], "abdefghlrvwx", ""),
  ("Le son [b]", "Le son [b] : les lèvres fermées s'ouvrent en vibrant. Attention à ne pas confondre b et d à l'écrit.",
   ["[PHONEME]b", "[GRAPHEMES]b.bb", "[POSITION]111"], "abdefghlvwx", ""),
- ("Le son [k] écrit c, k, qu", "Le son [k] s'écrit c (devant a, o, u), k, q, qu, ck ou ch (car, koala, coq, quille, chorale).",
+ ("Le son [k] écrit c, k, qu", "Le son [k] s'écrit c devant a, o, u (car), cc (accordéon), k (koala), q (coq), qu (quille) et parfois ch (chorale).",
   ["[PHONEME]k", "[GRAPHEMES]c.k.q.qu.cc.ck.ch", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [on]", "o et n font [on] (ballon, pont) ; devant b et p on écrit om (pompier, ombre).",
   ["[PHONEME]§", "[GRAPHEMES]on.om", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [an]", "Le son [an] s'écrit an, am, en ou em (maman, lampe, dent, temps). Devant b et p on écrit am, em.",
+ ("Le son [an]", "Le son [an] s'écrit an, am, en ou em (maman, lampe, dent, tempête). Devant b et p on écrit am, em.",
   ["[PHONEME]@", "[GRAPHEMES]an.am.en.em", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [g] écrit g, gu", "Le son [g] (gare, bague). Devant e et i on écrit gu pour garder le son [g] (guitare, figue).",
+ ("Le son [g] écrit g, gu", "Le son [g] (gare, bague, toboggan). Devant e et i on écrit gu pour garder le son [g] (guitare, figue).",
   ["[PHONEME]g", "[GRAPHEMES]g.gu.gg", "[POSITION]111"], "abdefghlrvwx", ""),
  ("Le son [j] écrit j, g, ge", "Le son [j] s'écrit j (jupe), g devant e, i, y (girafe, genou) ou ge devant a, o (pigeon).",
   ["[PHONEME]Z", "[GRAPHEMES]j.g.ge", "[POSITION]111"], "abdefghlrvwx", ""),
  ("Le son [z] écrit z, s", "Le son [z] bourdonne comme une abeille. Il s'écrit z (zèbre) ou s entre deux voyelles (rose, maison).",
   ["[PHONEME]z", "[GRAPHEMES]z.s.zz", "[POSITION]111"], "abdefghlrvwx", ""),
- ("Le son [in]", "Le son [in] s'écrit in, im, ain, ein, en, un, yn ou ym (lapin, timbre, pain, peinture, chien, lundi, cymbale).",
+ ("Le son [in]", "Le son [in] s'écrit in, im, ain, ein, en, un, yn ou ym (lapin, grimper, pain, peinture, chien, lundi, cymbale).",
   ["[PHONEME]5", "[GRAPHEMES]in.im.ain.aim.ein.en.un.um.yn.ym", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [eu]", "Le son [eu] s'écrit eu, œu ou e (feu, fleur, cœur, petit). On ne distingue pas ici le [eu] fermé de feu et le [eu] ouvert de fleur.",
+ ("Le son [eu]", "Le son [eu] s'écrit eu, œu, ue ou e (feu, fleur, cœur, cueillir, petit). On ne distingue pas ici le [eu] fermé de feu et le [eu] ouvert de fleur.",
   ["[PHONEME]9", "[GRAPHEMES]eu.œu.e.ue", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è et ê (leçon 06).",
+ ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), aî (chaîne), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è et ê (leçon 06).",
   ["[PHONEME]E", "[GRAPHEMES]ai.ei.et.aî", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [o] écrit au, eau", "Le son [o] s'écrit aussi au (taupe) et eau (bateau, oiseau). eau se trouve souvent à la fin des mots.",
   ["[PHONEME]o", "[GRAPHEMES]au.eau.eaux", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [é] écrit er, ez", "À la fin des mots, er et ez se lisent [é] (rocher, nez, danser).",
+ ("Le son [é] écrit er, ez", "À la fin des mots, er et ez se lisent [é] (rocher, nez, danser) ; ai se lit aussi [é] dans quai.",
   ["[PHONEME]e", "[GRAPHEMES]er.ez.ai", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [gn]", "g et n ensemble font [gn] (montagne, ligne, araignée). Son plus rare : la liste de mots est plus courte.",
   ["[PHONEME]N", "[GRAPHEMES]gn", "[POSITION]111"], "abefghlrvwx", ""),
@@ -78,7 +78,7 @@ LECONS = [
   ["[PHONEME]j", "[GRAPHEMES]ill.il.ll.y.i", "[POSITION]111"], "abefghlrvwx", ""),
  ("Le son [ui]", "Dans ui, le u se dit très vite avant le i : huit, nuit, fruit, pluie.",
   ["[PHONEME]8", "[GRAPHEMES]u", "[POSITION]111"], "abefghlvwx", ""),
- ("Le son [s] écrit c, ç", "Le son [s] s'écrit c devant e, i, y (cerise, citron) et ç devant a, o, u (garçon, glaçon).",
+ ("Le son [s] écrit c, ç", "Le son [s] s'écrit c devant e, i, y (cerise, citron) et ç devant a, o, u (garçon, glaçon) ; sc se lit aussi [s] (piscine).",
   ["[PHONEME]s", "[GRAPHEMES]c.ç.sc", "[POSITION]111"], "abdefghlrvwx", ""),
 ]
 
@@ -89,9 +89,9 @@ GRAPHIES = [
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
  ("Les lettres oin", "o, i et n ensemble se lisent [oin] (point, coin, pingouin).",
   ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "ijklmopqrstuvwx", ""),
- ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur), parfois [gz] (examen) ; à la fin des mots, il est souvent muet (noix, deux).",
+ ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix, soixante) ; à la fin des mots, il est souvent muet (noix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- ("La lettre h", "La lettre h ne se prononce pas (hibou, hérisson), sauf dans ch et ph.",
+ ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
   ["[GRAPHIE]h/#"], "ijklmopqrstuvwx", ""),
 ]
 
@@ -100,8 +100,8 @@ CHAINES = [
   ["[CHAINE]br", "[CHAINE]cr", "[CHAINE]dr", "[CHAINE]fr", "[CHAINE]gr", "[CHAINE]pr", "[CHAINE]tr", "[CHAINE]vr"], "ijklmopqrstuvwx", ""),
  ("Les groupes bl, cl, fl, gl, pl", "Deux consonnes qui se lisent ensemble : la seconde est l (table, clé, fleur, glace, plume).",
   ["[CHAINE]bl", "[CHAINE]cl", "[CHAINE]fl", "[CHAINE]gl", "[CHAINE]pl"], "ijklmopqrstuvwx", ""),
- ("ll qui se lit [l]", "Deux l se lisent [l] (balle, ballon, village), sauf après i où ils font souvent [ill] : ces mots-là sont écartés.",
-  ["[CHAINE]ll/ill"], "ijklmopqrstuvwx", "ville mille village"),
+ ("ll qui se lit [l]", "Deux l se lisent [l] (balle, ballon, colline), sauf après i où ils font souvent [ill] (fille) : tous les mots en ill sont écartés, même ville et village.",
+  ["[CHAINE]ll/ill"], "ijklmopqrstuvwx", ""),
  ("Les mots en -ette", "La fin -ette se lit [ète] : la lettre t est doublée (chaussette, fourchette, trompette). Le mot lunettes, au pluriel, est écarté.",
   ["[CHAINE]ette"], "iklmopqrstuvwx", "lunettes"),
 ]
@@ -197,6 +197,30 @@ def figures(sel, p):
         if len(f["MOT"]) <= 9: courts += 1
     return syl, deb, fin, sans_muet, courts
 
+def attaque_rime(sel, p, fin):
+    """Words with the sound at the end (fin) or start, and intruders, as that screen sorts them:
+    ambiguous words and words with the sound twice are left out, and so, at the end, are words
+    closed by a spoken final e."""
+    avec = sans = 0
+    for f in sel:
+        seg = f["SGP"].split(".")
+        if f.get("NOEC") == "1" or seg.count(p) >= 2:
+            continue
+        if fin and seg and seg[-1] == ("#" if p == "*" else "*"):
+            continue
+        s = [x for x in seg if x != "#"]
+        if not s:
+            continue
+        if (s[-1] if fin else s[0]) == p:
+            avec += 1
+        else:
+            sans += 1
+    return avec, sans
+
+def assez(compte):
+    # Three items at least: two words with the sound and one intruder each.
+    return compte[0] >= 6 and compte[1] >= 3
+
 def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
         fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
@@ -210,10 +234,12 @@ def main():
         p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
-            exos = "ab" + ("c" if fin >= 6 else "") + ("d" if deb >= 6 else "") + "efgln"
+            exos = "ab" + ("c" if assez(attaque_rime(sel, p, True)) else "") + \
+                ("d" if assez(attaque_rime(sel, p, False)) else "") + "efgln"
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"
-        elif len(script) < 2:
+        elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):
+            # The board offers it only for several spellings, never for letter strings.
             exos = exos.replace("r", "")
         print("%02d %-45s %4d syl=%s deb=%d fin=%d sans#=%d <=9=%d" % (n, titre[:45], len(sel), syl, deb, fin, sm, courts))
         lignes = ["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
@@ -223,8 +249,9 @@ def main():
         ecrit("L_%03d.txt" % n, lignes)
     ecrit("descriptif.txt", ["[TITRE]ZOZI - Méthode de lecture du CP", "[IMAGE]zozi.jpg",
         "[COMMENTAIRE]Méthode installée avec le programme : les voyelles, puis les consonnes les plus fréquentes, "
-        "puis les sons écrits avec plusieurs lettres, les groupes de consonnes et les lettres muettes.|"
-        "Chaque leçon choisit ses mots dans la base de mots ; le maître peut la copier et l'adapter."])
+        "puis les sons écrits avec plusieurs lettres, les groupes de consonnes et les lettres muettes. "
+        # One line on the pupil screen, where a "|" would show as it is.
+        "Chaque leçon choisit ses mots dans la base de mots ; sur ce modèle, le maître peut créer sa propre méthode dans la gestion des progressions."])
 
 if __name__ == "__main__":
     main()
