@@ -175,7 +175,9 @@ def main():
     a = p.parse_args()
 
     images.installe_twemoji()
-    correspondances = lit_table(os.path.join(MEDIAS, "images_mots.txt"))
+    # New words proposed with their picture count too; the main table has the last word.
+    correspondances = lit_table(os.path.join(MEDIAS, "candidats.txt"))
+    correspondances.update(lit_table(os.path.join(MEDIAS, "images_mots.txt")))
     travaux, sans_image = taches(a.data, correspondances)
     manifeste = lit_manifeste()
     a_faire = [(rel, h, fab) for rel, h, fab in travaux.liste
