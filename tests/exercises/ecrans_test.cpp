@@ -129,6 +129,15 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     for (int i = 0; i < kNombreSlots; ++i)
         EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16) << i;
     EXPECT_EQ(tableau.SlotCourant(), 1);
+    // The path is unbroken: each line meets the next one at its corner.
+    for (int k = 0; k < 3; ++k) {
+        const Twips a = GeometrieTwips(Controle(&tableau, ("Line1_" + std::to_string(k)).c_str()));
+        const Twips b =
+            GeometrieTwips(Controle(&tableau, ("Line1_" + std::to_string(k + 1)).c_str()));
+        EXPECT_TRUE(QRect(a.gauche, a.haut, a.largeur, a.hauteur)
+                        .intersects(QRect(b.gauche, b.haut, b.largeur, b.hauteur)))
+            << k;
+    }
     EXPECT_EQ(tableau.EtatDe(1).etat, EtatBarre::Conseille);
     EXPECT_EQ(Controle<QLabel>(&tableau, "Etiq_Explication")->text().toStdString(),
               "Entendre le son\ndans le mot");
@@ -138,6 +147,10 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
         EXPECT_TRUE(Controle(e, "Support_niveau")->isVisible());
         EXPECT_EQ(e->Titre()->text().toStdString(),
                   "Voliane - Phoneme present ou absent - (Lucie)");
+        // The white title stands on the board's dark blue, not on the white of the labels.
+        EXPECT_EQ(e->Titre()->palette().color(QPalette::Window), QColor(0, 0, 128));
+        EXPECT_EQ(e->Titre()->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(e->findChild<QWidget*>("Bordure"), nullptr);
         Clique(Controle(e, "Btn_niveau_0"));
         EXPECT_EQ(e->Titre()->text().toStdString(),
                   "Voliane - Phoneme present ou absent - (Lucie - Niveau 1)");
@@ -159,7 +172,16 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
                 EXPECT_TRUE(g->isVisible());
             }
             resume += jeu.palmiers[static_cast<size_t>(item)] + " ";
-            Clique(e->Suivant());
+            // The next word comes with the arrow, or with either answer, the greyed one too.
+            EXPECT_EQ(static_cast<BoutonImage*>(mauvais)->Image(),
+                      static_cast<BoutonImage*>(mauvais)->Tag() + 2);
+            QWidget* suite = item == 9 || item % 3 == 0 ? e->Suivant()
+                             : item % 3 == 1            ? mauvais
+                                                        : bon;
+            Clique(suite);
+            if (item < 9) {
+                EXPECT_FALSE(e->Suivant()->isEnabled()); // the next word is in play
+            }
         }
         EXPECT_EQ(e->Suivant()->Tag(), 120);
         EXPECT_EQ(e->findChild<QLabel*>("palmier_0")->property("image").toString(), "bilan4.gif");
@@ -194,6 +216,8 @@ TEST_F(Ecrans, TableauEtEcrisMot) {
     std::string mots;
     QuandOuvert<EcranEcrisMot>([&](EcranEcrisMot* e) {
         EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Dictee de mots - (Lucie)");
+        EXPECT_EQ(e->Titre()->palette().color(QPalette::Window), QColor(0, 0, 128));
+        EXPECT_NE(e->findChild<QWidget*>("Bordure"), nullptr); // its thin fixed border
         Clique(Controle(e, "Btn_niveau_0"));
         const EcrisMot& jeu = e->Logique();
         EXPECT_EQ(jeu.tailleSerie, 6);

@@ -142,17 +142,33 @@ void ChoixExercice::ConstruitControles() {
     support_->setObjectName("Support_Exo");
     PlaceTwips(support_, 0, 0, 15000, 10500);
 
-    // The path from slot 0 around to slot 23.
-    const Twips lignes[4] = {{1470 + 480, 690 - 30, 6300, 60},
-                             {9345 + 480, 690, 60, 7770},
-                             {2940 + 480, 9825 - 30, 6405, 60},
-                             {585 - 30, 2685, 60, 7140}};
+    // The path from slot 0 around to slot 23: the lines meet at the three corners, where an
+    // arrow shows which way it goes.
+    const QColor chemin = CouleurVB(0x00FF7070);
+    const Twips lignes[4] = {
+        {1950, 660, 7905, 60}, {9795, 660, 60, 9195}, {555, 9795, 9300, 60}, {555, 2685, 60, 7170}};
     for (int k = 0; k < 4; ++k) {
         auto* l = new QFrame(support_);
         l->setObjectName(QString("Line1_%1").arg(k));
-        l->setStyleSheet(
-            QString("#Line1_%1 { background: %2; }").arg(k).arg(CouleurVB(0x00FF7070).name()));
+        l->setStyleSheet(QString("#Line1_%1 { background: %2; }").arg(k).arg(chemin.name()));
         PlaceTwips(l, lignes[k]);
+    }
+    const struct {
+        const char* symbole;
+        int x, y; // centre
+    } fleches[4] = {{"\u25B6", 9290, 690},
+                    {"\u25BC", 9825, 1185},
+                    {"\u25C0", 8460, 9825},
+                    {"\u25B2", 585, 8935}};
+    for (int k = 0; k < 4; ++k) {
+        auto* f = new QLabel(QString::fromUtf8(fleches[k].symbole), support_);
+        f->setObjectName(QString("fleche_%1").arg(k));
+        PoliceTwips(f, "Arial", 18);
+        f->setAlignment(Qt::AlignCenter);
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::WindowText, chemin);
+        f->setPalette(pal);
+        PlaceTwips(f, fleches[k].x - 240, fleches[k].y - 240, 480, 480);
     }
 
     for (int i = 0; i < kNombreSlots; ++i) {

@@ -141,9 +141,9 @@ void EcranExercice::Prepare() {
     // PrepareEcranExercice
     ChaineEchange().clear();
     HabilleEcran(this);
-    QPalette pal = titre_->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    titre_->setPalette(pal);
+    // White text on the white every label gets would hide the title: it takes the board's
+    // dark blue band.
+    Colore(titre_, CouleurVB(0x00800000), Qt::white);
     PlaceControles();
 }
 
@@ -163,8 +163,23 @@ void EcranExercice::Dispose() {
     AdapteEchelleAEcran(this);
     CentreSurEcran(supportExo_);
     CentreSurEcran(supportNiveau_);
-    titre_->setGeometry(0, 0, width(), titre_->sizeHint().height());
+    const int b = bordure_ ? 1 : 0;
+    titre_->setGeometry(b, b, width() - 2 * b, titre_->sizeHint().height());
     titre_->raise();
+    if (bordure_) {
+        bordure_->setGeometry(rect());
+        bordure_->raise();
+    }
+}
+
+void EcranExercice::MetBordureFine() {
+    // Drawn over the panels, which cover the window's edges on a screen of their shape.
+    bordure_ = new QFrame(this);
+    bordure_->setObjectName("Bordure");
+    bordure_->setStyleSheet(
+        "#Bordure { border: 1px solid rgb(128,128,128); background: transparent; }");
+    bordure_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Dispose();
 }
 
 void EcranExercice::Consigne(int index) {

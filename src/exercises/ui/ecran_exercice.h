@@ -55,6 +55,8 @@ class EcranExercice : public QDialog {
     // Runs the set-up and shows the level panel; derived screens call it at the end of
     // their constructor.
     void Prepare();
+    // A thin fixed border around the window instead of none.
+    void MetBordureFine();
 
     // Closes the screen, handing back the result string.
     void Ferme();
@@ -73,6 +75,7 @@ class EcranExercice : public QDialog {
     char lettreConsigne_;
     bool sonDeLecon_;
     bool ferme_ = false;
+    QFrame* bordure_ = nullptr;
     QLabel* titre_ = nullptr;
     QWidget* supportNiveau_ = nullptr;
     QWidget* supportExo_ = nullptr;

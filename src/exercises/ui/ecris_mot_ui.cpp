@@ -32,6 +32,7 @@ constexpr int kNomGauche = kCadreGauche + (kCadreCote - kNomLargeur) / 2;
 EcranEcrisMot::EcranEcrisMot(SourcesMots sources, ParametresExercice parametres, QWidget* parent)
     : EcranExercice(jeu_, 'I', false, parent), jeu_(std::move(sources), std::move(parametres)) {
     setObjectName("EcrisMot");
+    MetBordureFine();
     QWidget* exo = SupportExo();
     cadre_ = new QWidget(exo);
     cadre_->setObjectName("cadre");

@@ -74,6 +74,7 @@ void EcranSonPresentAbsent::DebutItem() {
     ActualiseScore();
     for (BoutonImage* b : {absent_, present_}) {
         b->setEnabled(true);
+        b->SetPressionVisible(true);
         EtatBouton(b, "N");
         b->show();
     }
@@ -84,16 +85,20 @@ void EcranSonPresentAbsent::Repond(bool present) {
         ClicSuivant();
         return;
     }
-    const int fautesAvant = jeu_.fausses;
+    // A click queued while the solved item is still being shown.
+    if (jeu_.ItemResolu())
+        return;
     const bool juste = present ? jeu_.RepondPresent() : jeu_.RepondAbsent();
     ActualiseScore();
     QApplication::processEvents();
-    if (!juste || jeu_.fausses != fautesAvant)
+    if (!juste)
         return;
     BoutonImage* choisi = present ? present_ : absent_;
     BoutonImage* autre = present ? absent_ : present_;
     EtatBouton(choisi, "V");
-    autre->setEnabled(false);
+    // The other answer only looks greyed: a child who clicks it once the item is solved
+    // goes on to the next word, as with the chosen one.
+    autre->SetPressionVisible(false);
     EtatBouton(autre, "G");
     if (present)
         MontreGraphemes();
