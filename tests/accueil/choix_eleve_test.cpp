@@ -19,6 +19,7 @@
 #include "app/fichiers.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
@@ -114,6 +115,61 @@ TEST_F(ChoixEleveTest, FreshStartShowsGroupOneWithItsFirstPupilReadyToWork) {
     EXPECT_TRUE(
         CommencePar(programme.lit("Bilans/00___grp.txt"), "[NOM]Groupe 1\r\n[METHODE]ZOZI\r\n"));
     EXPECT_TRUE(CommencePar(programme.lit(fichierEleve(0, 0)), "[_NOM]Utilisateur 1\r\n"));
+}
+
+TEST_F(ChoixEleveTest, TheWindowFollowsItsDesignAndTheWholePanelFillsALargerWindow) {
+    Ouvre();
+    EXPECT_EQ(fenetre->windowTitle(), QString::fromUtf8("Voliane pour apprendre à lire"));
+    EXPECT_FALSE(fenetre->windowState() & Qt::WindowMaximized);
+    auto* support = controle<QWidget>("Support_Noms");
+    EXPECT_EQ(support->size(), QSize(1000, 660));
+    // Slots 2k left and 2k + 1 right; 0 to 21 on the right half, 22 to 31 below the picture.
+    const struct {
+        int place, gauche, haut;
+    } places[] = {{0, 7800, 1320}, {1, 11400, 1320}, {2, 7800, 1800}, {21, 11400, 6120},
+                  {22, 240, 4200}, {23, 3840, 4200}, {30, 240, 6120}, {31, 3840, 6120}};
+    auto rect = [](int g, int h, int l, int t, double e) {
+        auto px = [e](int tw) { return qRound(tw * e / 15); };
+        return QRect(QPoint(px(g), px(h)), QPoint(px(g + l) - 1, px(h + t) - 1));
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(nom(p.place)->geometry(), rect(p.gauche, p.haut, 3480, 435, 1)) << p.place;
+    EXPECT_EQ(nom(0)->font().family(), "Arial");
+    EXPECT_EQ(saisie()->maxLength(), 14);
+    EXPECT_EQ(controle<QListWidget>("Liste_Leçons")->font().family(), "Courier New");
+
+    const struct {
+        const char* nom;
+        int tag;
+        const char* bulle;
+    } boutons[] = {{"Btn_ClassePrecedente", 110, "Groupe précédent"},
+                   {"Btn_ClasseSuivante", 120, "Groupe suivant"},
+                   {"Btn_Travailler", 100, "Travailler"},
+                   {"Btn_Bilan", 160, "Bilan"},
+                   {"Btn_Parametres", 140, "Paramètres"},
+                   {"Btn_Quitter", 130, "Quitter"}};
+    for (const auto& b : boutons) {
+        auto* bouton = controle<BoutonImage>(b.nom);
+        ASSERT_NE(bouton, nullptr);
+        EXPECT_EQ(bouton->Tag(), b.tag) << b.nom;
+        EXPECT_EQ(bouton->toolTip(), QString::fromUtf8(b.bulle)) << b.nom;
+    }
+    EXPECT_EQ(controle<QAction>("M_Modifier")->text(), "&Modifier");
+    EXPECT_EQ(controle<QAction>("M_Supprimer")->text(), "&Supprimer");
+
+    const int taillePolice = nom(0)->font().pixelSize();
+    // Twice the design height and more than twice its width: twice as large, centred.
+    fenetre->resize(2400, 1320);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return support->size() == QSize(2000, 1320); }))
+        << support->width() << "x" << support->height();
+    EXPECT_EQ(support->pos(), QPoint(200, 0));
+    EXPECT_EQ(nom(0)->geometry(), rect(7800, 1320, 3480, 435, 2));
+    EXPECT_EQ(nom(31)->geometry(), rect(3840, 6120, 3480, 435, 2));
+    EXPECT_EQ(nom(0)->font().pixelSize(), 2 * taillePolice);
+
+    programme.ecrit("Bilans/param.txt", "[PLEIN_ECRAN]1\r\n[ELV_AUTO_INSCRIPTION]1\r\n");
+    fenetre->Actualise();
+    EXPECT_TRUE(fenetre->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(ChoixEleveTest, PupilSignsUpByTypingANameAndAnEmptyNameFreesTheSlot) {
