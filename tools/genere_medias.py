@@ -9,7 +9,7 @@ a picture for it, a placeholder picture.
     tools/genere_medias.py [--data DIR] [--tout] [--planche FICHIER.png] [--jobs N]
 
 Needs espeak-ng, sox, lame, rsvg-convert, Pillow (python3-pil) and npm (the Twemoji
-picture set is fetched into tools/medias/node_modules).
+picture sets are fetched into tools/medias/node_modules).
 """
 import argparse
 import hashlib
@@ -114,7 +114,7 @@ def taches(data, correspondances):
         t.ajoute(B + fim + ".mp3", ("mot", VERSION_VOIX, mot, ssp),
                  lambda out, mot=mot, ssp=ssp: voix.enregistre_mot(voix.texte_du_mot(mot, ssp), out))
         code = correspondances.get(mot, "-")
-        if code == "-" or any(images.fichier_emoji(c) is None for c in code.split("+")):
+        if code == "-" or not all(images.existe(c) for c in code.split("+")):
             mots_sans_image.append(mot)
             t.ajoute(B + fim + ".jpg", ("attente", VERSION_IMAGE),
                      lambda out: images.sauve_jpeg(images.image_attente(), out))

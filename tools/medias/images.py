@@ -1,7 +1,15 @@
-"""Word pictures: one Twemoji glyph, centred on white, rendered from its SVG."""
+"""Word pictures: one glyph, centred on white, rendered from its SVG.
+
+A picture id is a Twemoji code point sequence ("1f41d"), or a set prefix and an icon
+name from one of the Iconify sets ("openmoji:lamb", "noto:goat", "fluent:broom",
+"game:anvil"); a silhouette of game: is filled with its colour ("game:anvil@8d6e63").
+"""
 import io
+import json
 import os
+import re
 import subprocess
+import threading
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -14,16 +22,74 @@ COTE = 320  # side of a word picture, pixels
 MARGE = 28
 
 
+ICONIFY = os.path.join(ICI, "node_modules", "@iconify-json")
+JEUX = {"openmoji": "openmoji", "noto": "noto", "fluent": "fluent-emoji-flat",
+        "game": "game-icons"}
+COULEUR_SILHOUETTE = "#5b7fb8"  # a calm blue beside the colour emoji
+_jeux_charges = {}
+_verrou = threading.Lock()
+
+
 def installe_twemoji():
-    """Fetches the picture set from the npm registry when it is not there yet."""
-    if not os.path.isdir(TWEMOJI):
+    """Fetches the picture sets from the npm registry when they are not there yet."""
+    if not os.path.isdir(TWEMOJI) or any(
+            not os.path.isdir(os.path.join(ICONIFY, j)) for j in JEUX.values()):
         subprocess.run(["npm", "install", "--no-audit", "--no-fund", "--prefix", ICI],
                        check=True, stdout=subprocess.DEVNULL)
+
+
+def _jeu(prefixe):
+    with _verrou:
+        if prefixe not in _jeux_charges:
+            chemin = os.path.join(ICONIFY, JEUX[prefixe], "icons.json")
+            with open(chemin, encoding="utf-8") as f:
+                _jeux_charges[prefixe] = json.load(f)
+        return _jeux_charges[prefixe]
+
+
+def svg_iconify(ident):
+    """The SVG text of "prefix:name[@colour]", or None when the set lacks it."""
+    prefixe, _, nom = ident.partition(":")
+    nom, _, couleur = nom.partition("@")
+    if prefixe not in JEUX:
+        return None
+    jeu = _jeu(prefixe)
+    transformations = []
+    for _ in range(8):  # an alias names its parent, maybe flipped
+        if nom in jeu["icons"]:
+            break
+        alias = jeu.get("aliases", {}).get(nom)
+        if alias is None:
+            return None
+        if alias.get("hFlip"):
+            transformations.append("h")
+        nom = alias["parent"]
+    else:
+        return None
+    icone = jeu["icons"][nom]
+    l, h = icone.get("width", jeu.get("width", 16)), icone.get("height", jeu.get("height", 16))
+    x, y = icone.get("left", 0), icone.get("top", 0)
+    corps = icone["body"]
+    if prefixe == "game":
+        corps = corps.replace("currentColor", "#" + couleur if couleur else COULEUR_SILHOUETTE)
+    if transformations.count("h") % 2:
+        corps = '<g transform="translate(%g 0) scale(-1 1)">%s</g>' % (2 * x + l, corps)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            'viewBox="%g %g %g %g" width="%g" height="%g">%s</svg>' % (x, y, l, h, l, h, corps))
+
+
+def existe(code):
+    """Whether a picture id names a glyph of one of the sets."""
+    if ":" in code:
+        return svg_iconify(code) is not None
+    return fichier_emoji(code) is not None
 
 
 def fichier_emoji(code):
     """The SVG of a code point sequence such as "1f431" or "1f468-200d-1f373"."""
     code = code.lower()
+    if not re.fullmatch(r"[0-9a-f-]+", code):
+        return None
     for essai in (code, code.replace("-fe0f", "")):
         chemin = os.path.join(TWEMOJI, essai + ".svg")
         if os.path.exists(chemin):
@@ -33,11 +99,18 @@ def fichier_emoji(code):
 
 def emoji(code, taille):
     """The glyph as an RGBA picture of `taille` pixels square."""
-    chemin = fichier_emoji(code)
-    if chemin is None:
-        raise KeyError("pas de dessin pour " + code)
-    png = subprocess.run(["rsvg-convert", "-w", str(taille), "-h", str(taille), chemin],
-                         check=True, capture_output=True).stdout
+    if ":" in code:
+        svg = svg_iconify(code)
+        if svg is None:
+            raise KeyError("pas de dessin pour " + code)
+        png = subprocess.run(["rsvg-convert", "-w", str(taille), "-h", str(taille)],
+                             input=svg.encode("utf-8"), check=True, capture_output=True).stdout
+    else:
+        chemin = fichier_emoji(code)
+        if chemin is None:
+            raise KeyError("pas de dessin pour " + code)
+        png = subprocess.run(["rsvg-convert", "-w", str(taille), "-h", str(taille), chemin],
+                             check=True, capture_output=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
