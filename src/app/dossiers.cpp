@@ -9,7 +9,7 @@ Dossiers& courants() {
     static Dossiers d;
     return d;
 }
-}  // namespace
+} // namespace
 
 Dossiers DossiersParDefaut(const std::filesystem::path& programme) {
     Dossiers d;
@@ -23,7 +23,11 @@ Dossiers DossiersParDefaut(const std::filesystem::path& programme) {
     return d;
 }
 
-const Dossiers& LesDossiers() { return courants(); }
-void DefinitDossiers(const Dossiers& d) { courants() = d; }
+const Dossiers& LesDossiers() {
+    return courants();
+}
+void DefinitDossiers(const Dossiers& d) {
+    courants() = d;
+}
 
-}  // namespace voliane
+} // namespace voliane

@@ -7,4 +7,4 @@ std::string& ChaineEchange() {
     return chaine;
 }
 
-}  // namespace voliane
+} // namespace voliane

@@ -8,4 +8,4 @@ namespace voliane {
 
 std::string& ChaineEchange();
 
-}  // namespace voliane
+} // namespace voliane

@@ -134,6 +134,47 @@ int CompteFichiers(const fs::path& dossier, std::string_view motif) {
     return n;
 }
 
+namespace {
+
+// The system's description of a failure, in French for the usual ones: the C library's
+// own texts depend on translations that a school computer may lack.
+std::string DescriptionErreur(const std::error_code& ec) {
+    if (!ec)
+        return "Erreur inconnue";
+    switch (ec.value()) {
+    case EACCES:
+    case EPERM:
+        return "Permission refus\xE9"
+               "e";
+    case ENOENT:
+        return "Fichier ou dossier introuvable";
+    case ENOTDIR:
+        return "Un \xE9l\xE9ment du chemin n'est pas un dossier";
+    case EEXIST:
+        return "Un fichier de ce nom existe d\xE9j\xE0";
+    case ENOSPC:
+        return "Plus de place sur le disque";
+    case EROFS:
+        return "Disque en lecture seule";
+    case ENAMETOOLONG:
+        return "Nom trop long";
+    case EINVAL:
+        return "Nom incorrect";
+    case EIO:
+        return "Erreur d'entr\xE9"
+               "e/sortie";
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENOTCONN:
+        return "Le serveur ne r\xE9pond pas";
+    default:
+        return Utf8VersCp1252(ec.message());
+    }
+}
+
+} // namespace
+
 bool CreeChemin(const fs::path& dossier) {
     std::error_code ec;
     if (dossier.empty())
@@ -142,8 +183,7 @@ bool CreeChemin(const fs::path& dossier) {
         return true;
     fs::create_directories(dossier, ec);
     if (ec || !fs::is_directory(dossier)) {
-        std::string description = ec ? ec.message() : std::string("Erreur inconnue");
-        Signale(Utf8VersCp1252(description) +
+        Signale(DescriptionErreur(ec) +
                     "\r\nUne erreur est survenue lors de la tentative de cr\xE9"
                     "ation de :\r\n" +
                     TexteDe(dossier),

@@ -10,4 +10,4 @@ std::string ParametreInstallation(const std::filesystem::path& programme, std::s
     return v.empty() ? std::string(defaut) : v;
 }
 
-}  // namespace voliane
+} // namespace voliane

@@ -14,4 +14,4 @@ namespace voliane {
 std::string ParametreInstallation(const std::filesystem::path& programme, std::string_view cle,
                                   std::string_view defaut);
 
-}  // namespace voliane
+} // namespace voliane

@@ -25,20 +25,33 @@ Canal& canal() {
     return c;
 }
 
+bool ouvreSortie() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
 bool ouvrePeripherique() {
     Canal& c = canal();
     if (c.ouvert)
         return true;
     if (c.echec)
         return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        c.echec = true;
-        return false;
-    }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    bool ouvert = ouvreSortie();
+    if (!ouvert) {
+        // Without a sound card, sounds still last their length on the silent driver, so
+        // the screens that wait for a sound keep their pace.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ouvert = ouvreSortie();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (!ouvert) {
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         c.echec = true;
         return false;
     }

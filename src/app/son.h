@@ -1,5 +1,6 @@
 #pragma once
-// The one sound channel: a new sound always cuts the previous one; MP3 and WAV.
+// The one sound channel: a new sound always cuts the previous one; MP3 and WAV. Without a
+// sound card the sounds play silently, still taking their time.
 
 #include <filesystem>
 

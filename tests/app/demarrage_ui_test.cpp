@@ -256,7 +256,8 @@ TEST(DemarrageEcran, UneSecondeCopieSeTermineSansToucherAuxFichiers) {
     for (int i = 0; i < 40; ++i) {
         QTest::qWait(250);
         auto maintenant = Arborescence(prog);
-        if (maintenant == avant) break;
+        if (maintenant == avant)
+            break;
         avant = std::move(maintenant);
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fichiers.h"
+#include "app/messages.h"
 #include "support/fixtures.h"
 
 using namespace voliane;
@@ -76,6 +77,13 @@ TEST(Fichiers, CreeEtSupprimeArborescence) {
     EXPECT_FALSE(CreeChemin(d / "fichier/sous"));
     ASSERT_EQ(recueil.messages.size(), 1u);
     EXPECT_EQ(recueil.messages[0].titre, "Probl\xE8me !");
+    EXPECT_EQ(recueil.messages[0].icone, Icone::Avertissement);
+    // The system's reason, in French, then the folder that could not be made.
+    EXPECT_EQ(recueil.messages[0].texte,
+              "Un \xE9l\xE9ment du chemin n'est pas un dossier\r\nUne erreur est survenue lors de "
+              "la tentative de cr\xE9"
+              "ation de :\r\n" +
+                  TexteDe(d / "fichier/sous"));
 }
 
 TEST(Fichiers, AjoutsSuccessifs) {

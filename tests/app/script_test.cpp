@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "app/script.h"
 #include "app/texte.h"
@@ -78,6 +81,21 @@ TEST(FichierTexte, EchecEnCoursLaisseLAncienFichier) {
     }
     std::filesystem::permissions(d.chemin(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
+    // A write cut off half way (the disk is full): the old file stays whole. The file size
+    // limit makes the write fail after its first bytes, for root too.
+    {
+        struct rlimit avant {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limite = avant;
+        limite.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const bool ecrit = SauveTexte(f, "[NOM]" + std::string(100000, 'x'));
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+        EXPECT_FALSE(ecrit);
+        EXPECT_EQ(d.lit("groupe.txt"), "[NOM]ancien\r\n");
+    }
     // Saving onto a path that is a folder fails and leaves the folder alone.
     std::filesystem::create_directory(d / "dossier");
     EXPECT_FALSE(SauveTexte(d / "dossier", "x"));

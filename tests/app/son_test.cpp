@@ -140,3 +140,18 @@ TEST_F(CanalSon, FermeSonsPuisRejoue) {
     JoueSonImmediat(dossier / "ton 300.wav", 100, 100);
     EXPECT_TRUE(SonEnCours());
 }
+
+TEST_F(CanalSon, SansCarteSonLeSonDureQuandMeme) {
+    // A driver that cannot open stands for a computer without a sound card.
+    const char* avant = std::getenv("SDL_AUDIODRIVER");
+    const std::string garde = avant ? avant : "";
+    setenv("SDL_AUDIODRIVER", "aucun_pilote", 1);
+    const auto t = Horloge::now();
+    JoueSonAttente(dossier / "ton 300.wav", 100, 100);
+    const double duree = msDepuis(t);
+    if (avant)
+        setenv("SDL_AUDIODRIVER", garde.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    EXPECT_GE(duree, 250.0);
+}

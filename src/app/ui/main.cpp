@@ -2,11 +2,14 @@
 #include <cstdlib>
 
 #include "app/ui/boites.h"
+#include "app/ui/ressources.h"
 #include "pupils/ui/choix_eleve.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     voliane::ChargeTraductionFrancaise();
+    // Message boxes and the splash window carry the program's icon too.
+    app.setWindowIcon(voliane::IconeProgramme());
     voliane::Choix_Eleve fenetre;
     // Unattended runs (tests of the program itself) show no boxes: messages then go to
     // standard error and questions are answered No.

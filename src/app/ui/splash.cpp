@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 
 #include "app/fichiers.h"
 #include "app/installation.h"
+#include "app/ui/document.h"
 #include "app/ui/texte_qt.h"
 #include "version.h"
 
@@ -107,7 +107,7 @@ void frmSplash::keyPressEvent(QKeyEvent* e) {
 bool frmSplash::eventFilter(QObject* objet, QEvent* e) {
     if (objet == imgLogo_ && e->type() == QEvent::MouseButtonRelease) {
         if (!page_.isEmpty())
-            QDesktopServices::openUrl(QUrl(page_));
+            OuvreDocument(std::filesystem::path(page_.toStdString()));
         return true;
     }
     return QDialog::eventFilter(objet, e);
