@@ -134,6 +134,11 @@ TEST_F(ChoixEleveTest, TheWindowFollowsItsDesignAndTheWholePanelFillsALargerWind
     };
     for (const auto& p : places)
         EXPECT_EQ(nom(p.place)->geometry(), rect(p.gauche, p.haut, 3480, 435, 1)) << p.place;
+    // The selected slot is blue, every other one pale blue.
+    auto fond = [&](int i) { return nom(i)->grab().toImage().pixelColor(4, 4); };
+    EXPECT_EQ(fond(0), QColor(0x70, 0x70, 0xFF));
+    EXPECT_EQ(fond(1), QColor(0xD0, 0xF0, 0xFF));
+    EXPECT_EQ(fond(31), QColor(0xD0, 0xF0, 0xFF));
     EXPECT_EQ(nom(0)->font().family(), "Arial");
     EXPECT_EQ(saisie()->maxLength(), 14);
     EXPECT_EQ(controle<QListWidget>("Liste_Leçons")->font().family(), "Courier New");
