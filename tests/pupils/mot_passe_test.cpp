@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "app/fichiers.h"
 #include "app/script.h"
 #include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
 #include "pupils/dossier_bilans.h"
 #include "pupils/eleves.h"
 #include "pupils/ui/mot_passe.h"
@@ -269,4 +272,32 @@ TEST_F(MotPasseTest, OuvertEnModalParLaChaineDEchange) {
     });
     OuvreMotPasse(nullptr);
     EXPECT_EQ(ChaineEchange(), "prof");
+}
+
+// Over a maximised main window the keys grow with it, so a child can still hit them.
+TEST_F(MotPasseTest, SuitLEchelleDeLaFenetreQuiLOuvre) {
+    const char* const noms[] = {"Btn_Lettre_0", "Btn_Lettre_35", "Saisie_MotPasse_0", "Btn_Ok"};
+    QWidget fenetre;
+    std::map<std::string, std::pair<QRect, int>> normal;
+    ChaineEchange() = "[MOP]maitre|[ID_ELV]";
+    QSize tailleNormale;
+    {
+        MotPasse d(&fenetre);
+        tailleNormale = d.size();
+        for (const char* nom : noms) {
+            auto* w = d.findChild<QWidget*>(nom);
+            ASSERT_NE(w, nullptr) << nom;
+            normal[nom] = {w->geometry(), w->font().pixelSize()};
+        }
+    }
+    FixeEchelle(&fenetre, 2.0);
+    ChaineEchange() = "[MOP]maitre|[ID_ELV]";
+    MotPasse agrandi(&fenetre);
+    EXPECT_EQ(agrandi.size(), 2 * tailleNormale);
+    for (const char* nom : noms) {
+        auto* w = agrandi.findChild<QWidget*>(nom);
+        const auto& [rect, police] = normal[nom];
+        EXPECT_EQ(w->geometry(), QRect(2 * rect.topLeft(), 2 * rect.size())) << nom;
+        EXPECT_EQ(w->font().pixelSize(), 2 * police) << nom;
+    }
 }

@@ -16,6 +16,7 @@
 #include "app/texte.h"
 #include "app/ui/ecran.h"
 #include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
 #include "pupils/acces_mot_passe.h"
 
 namespace voliane {
@@ -36,11 +37,14 @@ class ValideurMotPasse : public QValidator {
     }
 };
 
+// Twips, at the scale of the window that opens the dialog: the keys grow with a maximised
+// main window.
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, int x, int y, int l,
                     int h) {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(nom);
-    b->setGeometry(x, y, l, h);
+    PlaceTwips(b, x, y, l, h);
+    PoliceTwips(b, "Arial", 9.75);
     // The keys type into the box that had the focus: they never take it.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
@@ -69,18 +73,17 @@ MotPasse::MotPasse(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
 
-    QFont police("Courier New", 12);
-    police.setBold(true);
     for (int i = 0; i < 2; ++i) {
         etiq_[i] = new QLabel(this);
         etiq_[i]->setObjectName(QString("Etiq_%1").arg(i));
-        etiq_[i]->setGeometry(20, 12 + i * 58, 300, 20);
+        PlaceTwips(etiq_[i], 300, 180 + i * 870, 4500, 300);
+        PoliceTwips(etiq_[i], "Arial", 9.75);
         auto* s = new QLineEdit(this);
         s->setObjectName(QString("Saisie_MotPasse_%1").arg(i));
-        s->setGeometry(20, 34 + i * 58, 230, 28);
+        PlaceTwips(s, 300, 510 + i * 870, 3450, 420);
         s->setEchoMode(QLineEdit::Password);
         s->setMaxLength(15);
-        s->setFont(police);
+        PoliceTwips(s, "Courier New", 12, true);
         s->setValidator(new ValideurMotPasse(s));
         s->installEventFilter(this);
         connect(s, &QLineEdit::textChanged, this, [this] { change(); });
@@ -89,53 +92,51 @@ MotPasse::MotPasse(QWidget* parent) : QDialog(parent) {
     etiq_[0]->setText(VersQt(acces_->Invite()));
     etiq_[1]->setText("Confirmez le mot de passe :");
 
-    effacer_ = bouton(this, "Btn_Effacer", QString::fromUtf8("\u2190"), 260, 34, 50, 28);
+    effacer_ = bouton(this, "Btn_Effacer", QString::fromUtf8("\u2190"), 3900, 510, 750, 420);
     effacer_->setToolTip("Effacer");
-    effacer_->setFont(QFont("Arial", 14));
+    PoliceTwips(effacer_, "Arial", 14);
     connect(effacer_, &QPushButton::clicked, this, [this] { efface(); });
 
-    ok_ = bouton(this, "Btn_Ok", "&OK", 370, 30, 90, 32);
+    ok_ = bouton(this, "Btn_Ok", "&OK", 5550, 450, 1350, 480);
     ok_->setToolTip("Suite");
     connect(ok_, &QPushButton::clicked, this, [this] { valide(); });
-    modifier_ = bouton(this, "Btn_Modifier", "&Modifier", 370, 88, 90, 32);
+    modifier_ = bouton(this, "Btn_Modifier", "&Modifier", 5550, 1320, 1350, 480);
     modifier_->setToolTip("Modifier le mot de passe");
     connect(modifier_, &QPushButton::clicked, this, [this] { modifier(); });
 
     // Digits above three staggered rows of letters, in keyboard order.
-    QFont lettres("Arial");
-    lettres.setPointSizeF(14.25);
-    lettres.setItalic(true);
     const char* const rangees[] = {"azertyuiop", "qsdfghjklm", "wxcvbn"};
     for (int rangee = 0; rangee < 3; ++rangee) {
         const std::string_view r = rangees[rangee];
         for (size_t k = 0; k < r.size(); ++k) {
             const int index = r[k] - 'a';
-            auto* b =
-                bouton(this, QString("Btn_Lettre_%1").arg(index), QString(QChar(r[k])),
-                       20 + rangee * 22 + static_cast<int>(k) * 44, 180 + rangee * 42, 40, 38);
-            b->setFont(lettres);
+            auto* b = bouton(this, QString("Btn_Lettre_%1").arg(index), QString(QChar(r[k])),
+                             300 + rangee * 330 + static_cast<int>(k) * 660, 2700 + rangee * 630,
+                             600, 570);
+            PoliceTwips(b, "Arial", 14.25, false, true);
             connect(b, &QPushButton::clicked, this, [this, b] { tape(b->text()); });
         }
     }
     const char chiffres[] = "1234567890";
     for (int k = 0; k < 10; ++k) {
         auto* b = bouton(this, QString("Btn_Lettre_%1").arg(26 + k), QString(QChar(chiffres[k])),
-                         20 + k * 44, 134, 40, 38);
-        b->setFont(lettres);
+                         300 + k * 660, 2010, 600, 570);
+        PoliceTwips(b, "Arial", 14.25, false, true);
         connect(b, &QPushButton::clicked, this, [this, b] { tape(b->text()); });
     }
 
     etiq_[2] = new QLabel(this);
     etiq_[2]->setObjectName("Etiq_2");
     etiq_[2]->setText("Si le mot de passe est en majuscules, n'utilisez pas le clavier ci-dessus");
-    etiq_[2]->setGeometry(20, 310, 470, 20);
+    PlaceTwips(etiq_[2], 300, 4650, 7050, 300);
+    PoliceTwips(etiq_[2], "Arial", 9.75);
 
     ok_->hide();
     modifier_->hide();
     const bool creation = acces_->Creation();
     etiq_[1]->setVisible(creation);
     saisie_[1]->setVisible(creation);
-    setFixedSize(500, 345);
+    setFixedSize(RectPixels({0, 0, 7500, 5175}, EchelleDe(this)).size());
     // The style pass gives the main window's icon and caption when there is one.
     HabilleEcran(this);
     QString programme = windowTitle();
