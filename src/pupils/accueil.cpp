@@ -233,10 +233,11 @@ bool Accueil::ToucheSuppr() {
 }
 
 void Accueil::ToucheF6() {
-    const std::string code = ParametreInstallation(LesDossiers().programme, "[code_service]", "");
-    if (code.empty() || !ecrans_.demandeTexte)
+    // No code set: F6 does nothing.
+    if (ParametreInstallation(LesDossiers().programme, "[code_service]", "").empty() ||
+        !ecrans_.demandeTexte || !ecrans_.estCodeService)
         return;
-    if (ecrans_.demandeTexte("???") != code)
+    if (!ecrans_.estCodeService(ecrans_.demandeTexte("???")))
         return;
     if (ecrans_.parametresFtp)
         ecrans_.parametresFtp();

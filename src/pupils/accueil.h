@@ -39,8 +39,10 @@ class Accueil {
         std::function<void()> menuProfesseur;
         std::function<void()> parametresGroupe;
         std::function<void()> parametresFtp;
-        // Asks for a short text (the service access code); "" when cancelled.
+        // Asks for the service access code, its characters hidden; "" when cancelled.
         std::function<std::string(const std::string& invite)> demandeTexte;
+        // True for the installation's service access code.
+        std::function<bool(const std::string& code)> estCodeService;
         std::function<void()> masqueSplash;
         // Starts the updater; false when it could not be started.
         std::function<bool(const std::filesystem::path& programme)> lanceMiseAJour;

@@ -1,12 +1,14 @@
 // The main window's rules without the window: requests to the other screens, the service
 // code, the update reminder at exit.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include "accueil/programme_test.h"
 #include "app/dossiers.h"
 #include "app/echange.h"
 #include "app/texte.h"
 #include "pupils/accueil.h"
+#include "pupils/ui/empreinte.h"
 
 namespace voliane {
 namespace {
@@ -91,18 +93,29 @@ TEST_F(AccueilTest, F6AsksTheServiceCodeOnlyWhenTheInstallationSetsOne) {
         ++demandes;
         return reponse;
     };
+    e.estCodeService = [](const std::string& code) { return EstCodeService(code); };
     Note(e.parametresFtp, "ftp");
     regles.Actualise();
     regles.ToucheF6();
     EXPECT_EQ(demandes, 0);
 
-    programme.ecrit("installation.txt", "[code_service]k7\r\n");
+    // The installation holds the code's hash, not the code.
+    ASSERT_GE(sodium_init(), 0);
+    char empreinte[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(empreinte, "k7", 2, crypto_pwhash_OPSLIMIT_MIN,
+                                crypto_pwhash_MEMLIMIT_MIN),
+              0);
+    programme.ecrit("installation.txt", std::string("[code_service]") + empreinte + "\r\n");
+    reponse = "";
+    regles.ToucheF6();
+    reponse = empreinte;
+    regles.ToucheF6();
     reponse = "K7";
     regles.ToucheF6();
     EXPECT_TRUE(ouverts.empty());
     reponse = "k7";
     regles.ToucheF6();
-    EXPECT_EQ(demandes, 2);
+    EXPECT_EQ(demandes, 4);
     EXPECT_EQ(ouverts, (std::vector<std::string>{"ftp:"}));
 }
 

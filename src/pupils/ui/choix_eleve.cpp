@@ -29,6 +29,7 @@
 #include "app/ui/twips.h"
 #include "exercises/ui/choix_exercice.h"
 #include "lexicon/base_mots.h"
+#include "pupils/ui/empreinte.h"
 #include "pupils/ui/mot_passe.h"
 
 namespace voliane {
@@ -86,9 +87,10 @@ Choix_Eleve::Choix_Eleve(QWidget* parent) : QMainWindow(parent) {
     e.demandeTexte = [this](const std::string& invite) {
         bool ok = false;
         const QString t = QInputDialog::getText(this, windowTitle(), VersQt(invite),
-                                                QLineEdit::Normal, QString(), &ok);
+                                                QLineEdit::Password, QString(), &ok);
         return ok ? DepuisQt(t) : std::string();
     };
+    e.estCodeService = [](const std::string& code) { return EstCodeService(code); };
     e.lanceMiseAJour = [](const std::filesystem::path& programme) {
 #ifdef _WIN32
         const fs::path p = programme / "Remontel.exe";

@@ -1,7 +1,5 @@
 #include "pupils/ui/mot_passe.h"
 
-#include <sodium.h>
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,13 +9,12 @@
 
 #include "app/dossiers.h"
 #include "app/echange.h"
-#include "app/installation.h"
 #include "app/messages.h"
-#include "app/texte.h"
 #include "app/ui/ecran.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "pupils/acces_mot_passe.h"
+#include "pupils/ui/empreinte.h"
 
 namespace voliane {
 
@@ -54,13 +51,8 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, i
 } // namespace
 
 bool EstMotPasseMaitre(std::string_view motPasse) {
-    const std::string empreinte =
-        ParametreInstallation(LesDossiers().programme, "[mot_passe_maitre]", "");
-    if (empreinte.empty() || motPasse.empty() || sodium_init() < 0)
-        return false;
     // Any mix of capitals is accepted: the hash is of the lower-case text.
-    const std::string minuscules = EnMinuscules(motPasse);
-    return crypto_pwhash_str_verify(empreinte.c_str(), minuscules.data(), minuscules.size()) == 0;
+    return VerifieEmpreinteInstallation("[mot_passe_maitre]", motPasse, true);
 }
 
 MotPasse::MotPasse(QWidget* parent) : QDialog(parent) {
