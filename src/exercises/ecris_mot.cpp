@@ -68,9 +68,11 @@ void EcrisMot::PrepareListe() {
 
 std::string EcrisMot::LettresActives() const {
     ListeTriee lettres;
+    // Only the keys' letters count: a lesson letter with no key (an a with a grave accent) would
+    // take a place among the 32 kept and leave the last key (z) inactive at level 3.
     auto ajoute = [&](char c) {
         const std::string s(1, c);
-        if (lettres.ChercheExact(s) < 0)
+        if (kLettresClavier.find(c) != std::string::npos && lettres.ChercheExact(s) < 0)
             lettres.Ajoute(s);
     };
     if (!parametres_.phoneme.empty()) {

@@ -75,10 +75,15 @@ TEST_F(EcrisMotTest, LettresActives) {
     EcrisMot g(lex.Sources(), ParametresExercice{"1", "FMD", "L", "", "", "", "ch.ph/f"});
     g.niveau = 0;
     EXPECT_EQ(g.LettresActives(), "acdehilmnoprstu");
-    e.niveau = 2;
-    EXPECT_EQ(e.LettresActives(),
-              kLettresClavier.substr(0, 32).size() == 32 ? e.LettresActives() : std::string());
-    EXPECT_EQ(e.LettresActives().size(), 32u);
+    // At level 3 every key is active, also when the lesson writes its sound with a letter
+    // that has no key.
+    for (const char* graphemes : {"o.eau", "a.\xE0.\xE2"}) {
+        EcrisMot n3(lex.Sources(), ParametresExercice{"1", "FMD", "L", "a", "", graphemes, ""});
+        n3.niveau = 2;
+        const std::string actives = n3.LettresActives();
+        for (char c : kLettresClavier)
+            EXPECT_NE(actives.find(c), std::string::npos) << graphemes << " " << c;
+    }
 }
 
 TEST_F(EcrisMotTest, UnMotEcrit) {
