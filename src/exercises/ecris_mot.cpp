@@ -123,7 +123,11 @@ std::string EcrisMot::DebutMot() {
 
 void EcrisMot::MasquesEnPlace() {
     masques_.fill(true);
-    ecrit_.assign(mot_.size(), '-');
+    // A character that has no key (an i with a circumflex, an oe ligature, an apostrophe,
+    // a hyphen) is written for the pupil, or the word could never be finished.
+    ecrit_.clear();
+    for (char c : mot_)
+        ecrit_ += kLettresClavier.find(c) == std::string::npos ? c : '-';
     for (size_t i = 0; i < kLettresClavier.size(); ++i) {
         const char c = kLettresClavier[i];
         const bool active =
@@ -167,7 +171,7 @@ Choix EcrisMot::ChoisitTouche(int touche) {
         if (mot_[i] == c)
             ecrit_[i] = c;
     }
-    complet_ = ecrit_.find('-') == std::string::npos;
+    complet_ = ecrit_ == mot_;
     for (int fois = 0; fois < 2; ++fois) {
         const int k = TireMasque(true);
         if (k >= 0)

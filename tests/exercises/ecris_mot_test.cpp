@@ -150,6 +150,29 @@ TEST_F(EcrisMotTest, UnMotEcrit) {
     (void)entree;
 }
 
+TEST_F(EcrisMotTest, UnCaractereSansToucheEstEcritDOffice) {
+    // bo\xEEte and ma\xEFs-vert: the \xEE, the \xEF and the hyphen have no key.
+    for (const char* mot : {"bo\xEEte", "ma\xEFs-vert"}) {
+        test::Lexique l;
+        l.AjouteMot(test::Entree(mot, "b.o.\xEE.t.e", "b.w.a.t.#", "bo\xEE.te", "bwat"), true);
+        EcrisMot e(l.Sources(), ParametresExercice{"1", "FMD", "L", "a", "", "", ""});
+        ASSERT_TRUE(e.ChoisitNiveau(2));
+        e.DebutMot();
+        e.MasquesEnPlace();
+        std::string attendu;
+        for (char c : std::string(mot))
+            attendu += kLettresClavier.find(c) == std::string::npos ? c : '-';
+        EXPECT_EQ(e.Ecrit(), attendu);
+        Choix dernier = Choix::Rien;
+        for (char c : std::string(mot))
+            if (kLettresClavier.find(c) != std::string::npos &&
+                e.Touche(Touche(c)) == EtatTouche::Active)
+                dernier = e.ChoisitTouche(Touche(c));
+        EXPECT_EQ(dernier, Choix::Complet) << mot;
+        EXPECT_EQ(e.Ecrit(), mot);
+    }
+}
+
 TEST_F(EcrisMotTest, JaugeAuMotComplet) {
     lex.AjouteMot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"), true);
     EcrisMot e = Cree("0");
