@@ -72,7 +72,10 @@ void SonPresentAbsent::PrepareListe() {
             i = valides[static_cast<size_t>(Alea().Tirage(static_cast<int>(valides.size())))];
         }
         const std::string& e = (*base)[i];
-        intrus_.Ajoute(LitCleTab("[RANG]", e) + " " + e.substr(0, e.find('\t')));
+        // Two characters whatever the base holds, so the word starts at the fourth.
+        std::string rang = LitCleTab("[RANG]", e);
+        rang = rang.size() >= 2 ? rang.substr(0, 2) : std::string(2 - rang.size(), '0') + rang;
+        intrus_.Ajoute(rang + " " + e.substr(0, e.find('\t')));
     }
     if (intrus_.Taille() < serie_.Taille())
         serie_.Vide();

@@ -80,8 +80,9 @@ TEST_F(SonPresentAbsentTest, TirageDesIntrusBorne) {
     test::RecueilMessages messages;
     EXPECT_FALSE(e.ChoisitNiveau(0));
     EXPECT_EQ(e.dernierItem, -1);
-    // One usable intruder is enough: it is drawn again as often as needed.
-    lex.AjouteMot(test::Entree("papi", "p.a.p.i", "p.a.p.i", "pa.pi", "pa.pi"), false);
+    // One usable intruder is enough: it is drawn again as often as needed. Its rank, short
+    // in the base, still takes two characters before the word.
+    lex.AjouteMot(test::Entree("papi", "p.a.p.i", "p.a.p.i", "pa.pi", "pa.pi", "5"), false);
     SonPresentAbsent f(lex.Sources(), Params());
     ASSERT_TRUE(f.ChoisitNiveau(0));
     EXPECT_EQ(f.tailleSerie, 4);
