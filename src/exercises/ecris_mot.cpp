@@ -150,7 +150,9 @@ Choix EcrisMot::ChoisitTouche(int touche) {
     if (touche < 0 || touche >= 32)
         return Choix::Rien;
     const size_t t = static_cast<size_t>(touche);
-    if (touches_[t] == EtatTouche::Juste && complet_)
+    // Once the word is written, a key that still answers goes on to the next word: a child
+    // clicking on would otherwise lose points on a word already done.
+    if (complet_ && (touches_[t] == EtatTouche::Juste || touches_[t] == EtatTouche::Active))
         return Choix::Suivant;
     if (touches_[t] != EtatTouche::Active)
         return Choix::Rien;

@@ -131,6 +131,10 @@ TEST_F(EcrisMotTest, UnMotEcrit) {
     for (int k = 0; k < 9; ++k)
         EXPECT_FALSE(e.Masque(k));
     EXPECT_EQ(e.ChoisitTouche(Touche('m')), Choix::Suivant);
+    // So does a key still active: the word is done, nothing is judged any more.
+    EXPECT_EQ(e.ChoisitTouche(Touche('a')), Choix::Suivant);
+    EXPECT_EQ(e.ChoisitTouche(Touche('x')), Choix::Rien);
+    EXPECT_EQ(e.fausses, 1);
     EXPECT_EQ(e.item, 1);
     EXPECT_EQ(lex.credits[e.Mot()], 15);
 

@@ -55,6 +55,7 @@ EcranEcrisMot::EcranEcrisMot(SourcesMots sources, ParametresExercice parametres,
     nom_->setObjectName("Etiqu_nom");
     PoliceTwips(nom_, "Courier New", 48);
     nom_->setAlignment(Qt::AlignCenter);
+    nom_->setCursor(CurseurProgramme(CurseurDoigtPointe));
     PlaceTwips(nom_, kNomGauche, kNomHaut, kNomLargeur, kNomHauteur);
     connect(nom_, &EtiquetteCliquable::clique, this, [this] {
         if (Suivant()->isEnabled())
