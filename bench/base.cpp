@@ -1,15 +1,22 @@
 // Loading a large word base and building every lesson's word list of a 40-lesson method,
-// against the yardstick of merely reading the file's lines.
+// against the yardstick of merely reading the file's lines. Each runs on bases of 5,000 to
+// 40,000 words so that the fitted complexity shows the cost grows with the words, not with
+// their square. The word base editor writes the file in list order; a file out of order (made
+// by hand) is measured too.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dossiers.h"
 #include "app/fichiers.h"
+#include "app/liste_triee.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "pedagogy/lecon.h"
@@ -20,7 +27,6 @@ using namespace voliane;
 
 namespace {
 
-constexpr int NombreMots = 20000;
 constexpr int NombreLecons = 40;
 
 // A sound with its spellings; the first one is the plain letter.
@@ -58,7 +64,9 @@ const std::vector<Son> Consonnes = {{"p", {"p"}},
 
 struct Dossier {
     fs::path racine;
-    Dossier() {
+    int nombreMots;
+    bool enOrdre;
+    Dossier(int n, bool ordre) : nombreMots(n), enOrdre(ordre) {
         racine =
             fs::temp_directory_path() / ("voliane-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(racine / "Bases");
@@ -76,8 +84,8 @@ struct Dossier {
         std::mt19937 hasard(42);
         auto tire = [&](size_t n) { return static_cast<size_t>(hasard() % n); };
         std::set<std::string> vus;
-        std::string contenu;
-        while (static_cast<int>(vus.size()) < NombreMots) {
+        std::vector<std::string> lignes;
+        while (static_cast<int>(vus.size()) < nombreMots) {
             std::string mot, sgo, sgp, sso, ssp;
             const size_t syllabes = 1 + tire(4);
             for (size_t s = 0; s < syllabes; ++s) {
@@ -100,10 +108,17 @@ struct Dossier {
             if (!vus.insert(mot).second)
                 continue;
             char rang[3] = {static_cast<char>('0' + tire(4)), static_cast<char>('0' + tire(10)), 0};
-            contenu += "[MOT]" + mot + "\t[SGO]" + sgo + "\t[SGP]" + sgp + "\t[SSO]" + sso +
-                       "\t[SSP]" + ssp + "\t[FIM]" + mot + "\t[DIFF]1\t[RANG]" + rang +
-                       "\t[NOEC]0\r\n";
+            lignes.push_back(mot + "\t[SGO]" + sgo + "\t[SGP]" + sgp + "\t[SSO]" + sso + "\t[SSP]" +
+                             ssp + "\t[FIM]" + mot + "\t[DIFF]1\t[RANG]" + rang + "\t[NOEC]0");
         }
+        ListeTriee triee;
+        if (enOrdre) {
+            triee.AjouteTous(std::move(lignes));
+            lignes = triee.Entrees();
+        }
+        std::string contenu;
+        for (const std::string& l : lignes)
+            contenu += "[MOT]" + l + "\r\n";
         EcritFichierAtomique(racine / "Bases/base_mots.csv", contenu);
     }
 
@@ -142,13 +157,29 @@ struct Dossier {
     }
 };
 
-Dossier& leDossier() {
-    static Dossier d;
-    return d;
+// One folder per base size and order, made once; the program's folders point at it.
+Dossier& leDossier(int mots, bool enOrdre = true) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<Dossier>> dossiers;
+    auto& d = dossiers[{mots, enOrdre}];
+    if (!d)
+        d = std::make_unique<Dossier>(mots, enOrdre);
+    DefinitDossiers(DossiersParDefaut(d->racine));
+    return *d;
+}
+
+void Tailles(benchmark::internal::Benchmark* b) {
+    for (int n : {5000, 10000, 20000, 40000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+void GrandesTailles(benchmark::internal::Benchmark* b) {
+    b->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 }
 
 void LectureDesLignes(benchmark::State& state) {
-    const fs::path f = leDossier().racine / "Bases/base_mots.csv";
+    const int n = static_cast<int>(state.range(0));
+    const fs::path f = leDossier(n).racine / "Bases/base_mots.csv";
     for (auto _ : state) {
         std::string contenu;
         LitFichier(f, contenu);
@@ -163,23 +194,47 @@ void LectureDesLignes(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(lignes.data());
     }
-    state.SetItemsProcessed(state.iterations() * NombreMots);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
 }
-BENCHMARK(LectureDesLignes)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureDesLignes)->Apply(Tailles);
 
-void ChargementDeLaBase(benchmark::State& state) {
-    const fs::path f = leDossier().racine / "Bases/base_mots.csv";
+void ChargementDeLaBase(benchmark::State& state, bool enOrdre) {
+    const int n = static_cast<int>(state.range(0));
+    const fs::path f = leDossier(n, enOrdre).racine / "Bases/base_mots.csv";
     for (auto _ : state) {
         ChargeBase(LaBase(), f);
         benchmark::DoNotOptimize(LaBase().Taille());
     }
-    state.SetItemsProcessed(state.iterations() * NombreMots);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
 }
-BENCHMARK(ChargementDeLaBase)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChargementDeLaBase, en_ordre, true)->Apply(Tailles);
+BENCHMARK_CAPTURE(ChargementDeLaBase, en_desordre, false)->Apply(GrandesTailles);
+
+// The yardstick of a selection: one look at one field of every entry of the base, in list
+// order. Past the processor's caches, entries scattered in memory by a file out of order make
+// this alone grow faster than the number of words.
+void ParcoursDeLaBase(benchmark::State& state, bool enOrdre) {
+    const int n = static_cast<int>(state.range(0));
+    leDossier(n, enOrdre);
+    ChargeBase();
+    for (auto _ : state) {
+        size_t total = 0;
+        for (const std::string& e : LaBase())
+            total += ChampMot(e, "[SGP]").size();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
+}
+BENCHMARK_CAPTURE(ParcoursDeLaBase, en_ordre, true)->Apply(Tailles);
+BENCHMARK_CAPTURE(ParcoursDeLaBase, en_desordre, false)->Apply(GrandesTailles);
 
 // What the pupil screen does for each lesson chosen: read its file, select its words.
-void ListesDesLeconsDeLaMethode(benchmark::State& state) {
-    leDossier();
+void ListesDesLeconsDeLaMethode(benchmark::State& state, bool enOrdre) {
+    const int n = static_cast<int>(state.range(0));
+    leDossier(n, enOrdre);
     ChargeBase();
     ListeTriee lecons;
     ChargeLecons(lecons, DossierMethode("BNCH"));
@@ -194,7 +249,9 @@ void ListesDesLeconsDeLaMethode(benchmark::State& state) {
     }
     state.counters["lecons"] = static_cast<double>(lecons.Taille());
     state.counters["mots_par_lecon"] = static_cast<double>(mots) / lecons.Taille();
+    state.SetComplexityN(n);
 }
-BENCHMARK(ListesDesLeconsDeLaMethode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ListesDesLeconsDeLaMethode, en_ordre, true)->Apply(Tailles);
+BENCHMARK_CAPTURE(ListesDesLeconsDeLaMethode, en_desordre, false)->Apply(GrandesTailles);
 
 } // namespace

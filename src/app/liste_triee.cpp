@@ -56,12 +56,15 @@ void ListeTriee::AjouteTous(std::vector<std::string> entrees) {
         }
         cles[i] = {k, i};
     }
-    std::sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+    const auto ordre = [&](const Cle& a, const Cle& b) {
         if (a.debut != b.debut)
             return a.debut < b.debut;
         const int c = CompareTexte(entrees[a.index], entrees[b.index]);
         return c != 0 ? c < 0 : a.index < b.index;
-    });
+    };
+    // Files written from a list come back in order: one pass tells, and spares the sort.
+    if (!std::is_sorted(cles.begin(), cles.end(), ordre))
+        std::sort(cles.begin(), cles.end(), ordre);
     const size_t avant = entrees_.size();
     entrees_.reserve(avant + entrees.size());
     for (const Cle& c : cles)

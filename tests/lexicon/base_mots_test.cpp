@@ -138,6 +138,15 @@ TEST(BaseMots, ChargementEnBlocDansLOrdreDesAjoutsUnParUn) {
     ListeTriee seul;
     seul.AjouteTous(mots);
     EXPECT_EQ(seul.Entrees(), unParUn.Entrees());
+    // A file written from the list comes back in order, ties and all.
+    ListeTriee relue;
+    relue.AjouteTous(unParUn.Entrees());
+    EXPECT_EQ(relue.Entrees(), unParUn.Entrees());
+    std::vector<std::string> presque = unParUn.Entrees();
+    std::swap(presque[3], presque[4]);
+    relue.Vide();
+    relue.AjouteTous(presque);
+    EXPECT_EQ(relue.Entrees(), unParUn.Entrees());
 }
 
 TEST(BaseMots, LignesHorsNormes) {
