@@ -1,8 +1,10 @@
-// Tagged text as read from any file: lookups, rewrites and line splitting on arbitrary bytes.
+// Tagged text as read from any file: lookups, rewrites, line splitting and scrambled values
+// on arbitrary bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "app/crypte.h"
 #include "app/script.h"
 #include "app/texte.h"
 
@@ -20,5 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     voliane::Cp1252VersUtf8(texte);
     voliane::Decoupe(texte, ".");
     voliane::ValeurNombre(texte);
+    // A stored password or connection setting may be any bytes; a scrambled text always
+    // reads back.
+    const std::string cle9 = "Cl\xE9"
+                             "abcdef";
+    voliane::DecrypteTexte(texte, cle9);
+    if (!voliane::SansEspaces(texte).empty() &&
+        voliane::DecrypteTexte(voliane::CrypteTexte(texte, cle9), cle9) != texte) {
+        __builtin_trap();
+    }
     return 0;
 }

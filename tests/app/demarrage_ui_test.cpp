@@ -96,9 +96,15 @@ TEST(DossiersInstallEcran, OuvertureEtBoutons) {
     QTest::mouseClick(Controle<QToolButton>(d, "Btn_Parcourir_1"), Qt::LeftButton);
     EXPECT_EQ(titreChoix, "Choisissez un dossier");
     EXPECT_EQ(s1->text(), "/srv/partage/");
-    // A cancelled choice changes nothing.
+    // A cancelled choice changes nothing; the chooser opened on the folder the line names.
+    QString initialChoix;
+    d.setChoisisseur([&](const QString&, const QString& initial) {
+        initialChoix = initial;
+        return QString();
+    });
     QTest::mouseClick(Controle<QToolButton>(d, "Btn_Parcourir_0"), Qt::LeftButton);
     EXPECT_EQ(s0->text(), "{app}Bilans\\");
+    EXPECT_EQ(initialChoix, defaut0);
 
     // Cancel keeps the file as it was.
     QTest::mouseClick(Controle<QPushButton>(d, "Btn_Annuler"), Qt::LeftButton);

@@ -8,6 +8,7 @@
 
 #include "app/demarrage.h"
 #include "app/dossiers.h"
+#include "app/fichiers.h"
 #include "app/messages.h"
 #include "app/texte.h"
 #include "app/ui/choisit_dossier.h"
@@ -125,7 +126,13 @@ DossiersInstall::DossiersInstall(const QString& titre, const std::filesystem::pa
 }
 
 void DossiersInstall::Parcourir(int ligne) {
-    QString choisi = choisisseur_("Choisissez un dossier", Saisie_[ligne]->text());
+    // The chooser opens on the folder the line names, "{app}" and "{tmp}" worked out.
+    bool ok = true;
+    const std::string valeur = DepuisQt(Saisie_[ligne]->text(), &ok);
+    const QString initial = ok && !valeur.empty()
+                                ? VersQt(TexteDossier(DossierRedirige(valeur, programme_)))
+                                : Saisie_[ligne]->text();
+    QString choisi = choisisseur_("Choisissez un dossier", initial);
     if (choisi.isEmpty())
         return;
     if (!choisi.endsWith('/') && !choisi.endsWith('\\'))
