@@ -86,7 +86,7 @@ def prononciations(mots):
 
 # Grapheme -> possible phoneme strings ("" = silent).
 G = {
-    "eaux": ["o"], "eau": ["o"], "ouin": ["w5"], "oin": ["w5"],
+    "eaux": ["o"], "eau": ["o"], "aon": ["@"], "ouin": ["w5"], "oin": ["w5"],
     "ain": ["5"], "aim": ["5"], "ein": ["5"], "eim": ["5"], "œu": ["9"], "oeu": ["9"],
     "ill": ["j"], "il": ["j"], "ll": ["l", "j"],
     "ai": ["E", "e", "9"], "ei": ["E"], "eu": ["9", "y"], "au": ["o"], "ou": ["u", "w"],
