@@ -1,5 +1,6 @@
 #include "teacher/verification_donnees.h"
 
+#include "app/fichiers.h"
 #include "app/script.h"
 #include "app/texte.h"
 #include "lexicon/base_mots.h"
@@ -287,8 +288,13 @@ class Verificateur {
         const auto texte = LitFichierBrut(dossier / "descriptif.txt", desc);
         if (LitCle("[TITRE]", texte).empty())
             Erreur(desc, T("[TITRE] vide"));
-        if (LitCle("[IMAGE]", texte).empty())
+        const std::string image = LitCle("[IMAGE]", texte);
+        if (image.empty())
             Erreur(desc, T("[IMAGE] vide"));
+        else if (!FichierExiste(dossier / CheminDe(image)))
+            Erreur(desc, T("image absente : ") + image);
+        if (LitCle("[COMMENTAIRE]", texte).empty())
+            Erreur(desc, T("[COMMENTAIRE] vide"));
         // The pupil screen shows the method's comment on one line, "|" included.
         if (Contient(LitCle("[COMMENTAIRE]", texte), "|"))
             Erreur(desc, T("« | » dans [COMMENTAIRE] : il s'afficherait tel quel"));

@@ -162,6 +162,7 @@ TEST(Verificateur, SignaleLesConseilsImpossiblesEtLesTextesMalMontres) {
         });
     };
     EXPECT_TRUE(signale("ESSA/descriptif.txt", "« | »"));
+    EXPECT_TRUE(signale("ESSA/descriptif.txt", "image absente : essai.jpg"));
     EXPECT_TRUE(signale("astuces.txt", "ligne vide"));
     EXPECT_TRUE(signale("ESSA/L_001.txt", "exercice c conseillé sans assez de mots : 0"));
     EXPECT_TRUE(signale("ESSA/L_001.txt", "exercice r conseillé"));
