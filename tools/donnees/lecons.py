@@ -83,8 +83,8 @@ LECONS = [
 ]
 
 GRAPHIES = [
- ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.",
-  ["[GRAPHIE]oi/w", "[GRAPHIE]oî/w"], "ijklmopqrstuvwx", ""),
+ ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.|Les mots en oin (coin, point) ont leur propre leçon.",
+  ["[GRAPHIE]oi/wa", "[GRAPHIE]oî/wa"], "ijklmopqrstuvwx", ""),
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
  ("Les lettres oin", "o, i et n ensemble se lisent [oin] (point, coin, pingouin).",
