@@ -290,9 +290,20 @@ def lit_mots():
             ordre.append(mot)
     return [(m, DIFFICULTES.get(m, vus[m.lower()])) for m in ordre]
 
-def construit():
+def lit_retraits():
+    """Words of mots.txt kept out of the base (retraits.txt, written by retraits.py)."""
+    chemin = os.path.join(ICI, "retraits.txt")
+    if not os.path.exists(chemin):
+        return set()
+    return {m for l in open(chemin, encoding="utf-8") if not l.startswith("#") for m in l.split()}
+
+def lignes_base(avec_retraits=True):
+    """The base's lines, sorted, and the words that could not be cut."""
     charge_corrections()
     mots = lit_mots()
+    if avec_retraits:
+        retraits = lit_retraits()
+        mots = [(m, d) for m, d in mots if m not in retraits]
     ipa = prononciations([m for m, _ in mots if m not in PRONONCIATIONS])
     lignes, echecs, fims = [], [], {}
     for mot, diff in mots:
@@ -323,6 +334,10 @@ def construit():
         lignes.append("[MOT]%s\t[SGO]%s\t[SGP]%s\t[SSO]%s\t[SSP]%s\t[FIM]%s\t[DIFF]%d\t[RANG]%s\t[NOEC]%s"
                       % (mot, sgo, sgp, sso, ssp, fim, diff, rang(sgo, sgp, ssp, diff), noec))
     lignes.sort(key=lambda l: l.split("\t")[0].lower())
+    return lignes, echecs
+
+def construit():
+    lignes, echecs = lignes_base()
     with open(os.path.join(RACINE, "data", "Bases", "base_mots.csv"), "wb") as f:
         f.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
     for mot, ph in echecs:

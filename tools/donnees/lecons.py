@@ -225,11 +225,13 @@ def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
         fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
 
+def dans_l_ordre():
+    return LECONS[:21] + GRAPHIES[:1] + LECONS[21:27] + GRAPHIES[1:2] + LECONS[27:] + GRAPHIES[2:] + CHAINES
+
 def main():
     base = charge_base()
     os.makedirs(DOSSIER, exist_ok=True)
-    ordre = LECONS[:21] + GRAPHIES[:1] + LECONS[21:27] + GRAPHIES[1:2] + LECONS[27:] + GRAPHIES[2:] + CHAINES
-    for n, (titre, com, script, exos, exclus) in enumerate(ordre, 1):
+    for n, (titre, com, script, exos, exclus) in enumerate(dans_l_ordre(), 1):
         sel = selection(base, script, exclus)
         p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
         syl, deb, fin, sm, courts = figures(sel, p)
