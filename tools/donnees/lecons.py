@@ -22,7 +22,7 @@ LECONS = [
   ["[PHONEME]y", "[GRAPHEMES]u.û", "[POSITION]111"], "abcdghvwx", ""),
  ("Le son [é] écrit é", "Le son [é] avec l'accent aigu (vélo, bébé, école). Montrer l'accent qui « monte ».",
   ["[PHONEME]e", "[GRAPHEMES]é", "[POSITION]111"], "abcdeghvwx", ""),
- ("Le son [è] écrit è, ê, e", "Le son [è] avec l'accent grave ou l'accent circonflexe (frère, tête, forêt), et e devant deux consonnes (veste, perle) ou devant une consonne finale (mer, sel).",
+ ("Le son [è] écrit è, ê, e", "Le son [è] s'écrit è (frère), ê (tête, forêt), ou e devant deux consonnes (veste, perle) et devant une consonne finale qui se prononce (mer, sel).",
   ["[PHONEME]E", "[GRAPHEMES]è.ê.e", "[POSITION]111"], "abdeghvwx", ""),
  ("Le son [l]", "Première consonne : le son [l] se prolonge, on peut le « chanter ». Lire les syllabes la, li, lo, lu.",
   ["[PHONEME]l", "[GRAPHEMES]l.ll", "[POSITION]111"], "abcdefghlvwx", ""),
