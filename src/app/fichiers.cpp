@@ -35,34 +35,31 @@ fs::path ResoutChemin(const fs::path& chemin) {
     std::error_code ec;
     if (chemin.empty() || fs::exists(chemin, ec))
         return chemin;
-    fs::path courant = chemin.root_path();
-    fs::path relatif = chemin.relative_path();
-    if (courant.empty())
-        courant = ".";
     bool premier = chemin.root_path().empty();
     fs::path resolu = chemin.root_path();
-    for (const auto& composant : relatif) {
+    bool manquant = false;
+    for (const auto& composant : chemin.relative_path()) {
         const std::string nom = composant.string();
         fs::path essai = (premier ? fs::path() : resolu) / composant;
-        if (nom.empty() || nom == "." || nom == ".." || fs::exists(essai, ec)) {
+        premier = false;
+        // Past the first missing component the rest is kept as written, so a new file goes
+        // into the existing folder whatever the case its path gives that folder.
+        if (manquant || nom.empty() || nom == "." || nom == ".." || fs::exists(essai, ec)) {
             resolu = essai;
-            premier = false;
             continue;
         }
-        const fs::path dossier = premier ? fs::path(".") : resolu;
+        const fs::path dossier = resolu.empty() ? fs::path(".") : resolu;
         const std::string cible = Utf8VersCp1252(nom);
-        bool trouve = false;
+        manquant = true;
         for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
             const std::string candidat = it->path().filename().string();
             if (EgalSansCasse(Utf8VersCp1252(candidat), cible)) {
-                resolu = (premier ? fs::path() : resolu) / candidat;
-                trouve = true;
+                essai = resolu / candidat;
+                manquant = false;
                 break;
             }
         }
-        if (!trouve)
-            return chemin;
-        premier = false;
+        resolu = essai;
     }
     return resolu;
 }
@@ -181,8 +178,10 @@ bool CreeChemin(const fs::path& dossier) {
         return false;
     if (DossierExiste(dossier))
         return true;
-    fs::create_directories(dossier, ec);
-    if (ec || !fs::is_directory(dossier)) {
+    // Folders that exist under another case are used, not made a second time.
+    const fs::path cible = ResoutChemin(dossier);
+    fs::create_directories(cible, ec);
+    if (ec || !fs::is_directory(cible, ec)) {
         Signale(DescriptionErreur(ec) +
                     "\r\nUne erreur est survenue lors de la tentative de cr\xE9"
                     "ation de :\r\n" +

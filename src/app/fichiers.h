@@ -20,8 +20,8 @@ std::string TexteDe(const fs::path& chemin);
 // A folder path as text ending with "/".
 std::string TexteDossier(const fs::path& dossier);
 
-// The existing entry whose name matches each component ignoring letter case, or the path
-// unchanged when there is none.
+// The path with each existing component spelt as on disk (matched ignoring letter case);
+// from the first component that matches nothing on, the rest stays as written.
 fs::path ResoutChemin(const fs::path& chemin);
 
 bool FichierExiste(const fs::path& chemin);

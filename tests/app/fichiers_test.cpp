@@ -19,6 +19,15 @@ TEST(Fichiers, ExistenceEtCasse) {
     std::string contenu;
     EXPECT_TRUE(LitFichier(d / "RESSOURCES/LISTE_EXERCICES.TXT", contenu));
     EXPECT_EQ(contenu, "x");
+    // A new file goes into the existing folder, whatever the case its path gives it.
+    EXPECT_EQ(ResoutChemin(d / "RESSOURCES/nouveau.txt"), d / "Ressources/nouveau.txt");
+    EXPECT_EQ(ResoutChemin(d / "ressources/absent/Liste_Exercices.txt"),
+              d / "Ressources/absent/Liste_Exercices.txt");
+    EXPECT_EQ(ResoutChemin(d / "absent/ressources"), d / "absent/ressources");
+    ASSERT_TRUE(EcritFichierAtomique(d / "ressources/0000_elv.txt", "[NOM]Lucie"));
+    EXPECT_EQ(d.lit("Ressources/0000_elv.txt"), "[NOM]Lucie");
+    ASSERT_TRUE(AjouteAuFichier(d / "RESSOURCES/resultats.txt", "1"));
+    EXPECT_EQ(d.lit("Ressources/resultats.txt"), "1");
 }
 
 TEST(Fichiers, CopieEffaceCompte) {
@@ -67,6 +76,9 @@ TEST(Fichiers, CreeEtSupprimeArborescence) {
     test::DossierTemp d;
     EXPECT_TRUE(CreeChemin(d / "x/y/z/"));
     EXPECT_TRUE(DossierExiste(d / "x/y/z"));
+    EXPECT_TRUE(CreeChemin(d / "X/Y/nouveau"));
+    EXPECT_TRUE(fs::is_directory(d / "x/y/nouveau"));
+    EXPECT_FALSE(fs::exists(d / "X"));
     d.ecrit("x/y/f.txt", "1");
     fs::permissions(d / "x/y/f.txt", fs::perms::owner_read);
     SupprimeArborescence(d / "x");
