@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "app/demarrage.h"
 #include "app/dossiers.h"
@@ -184,6 +186,16 @@ TEST(Splash, ChampsLogoEtFermeture) {
     s->show();
     QTest::keyClick(s, Qt::Key_Space);
     QTRY_VERIFY(garde.isNull());
+
+    // A long load right after the splash is shown does not eat its time.
+    s = new frmSplash("Voliane", prog.chemin());
+    garde = s;
+    s->show();
+    s->FermeDans(300);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    QTest::qWait(100);
+    EXPECT_FALSE(garde.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(garde.isNull(), 3000);
 
     // The closing timer, and something that is not a web address is never opened.
     prog.ecrit("installation.txt", "[editeur_site]/bin/sh");

@@ -96,7 +96,10 @@ frmSplash::frmSplash(const QString& titre, const std::filesystem::path& programm
 }
 
 void frmSplash::FermeDans(int duree_ms) {
-    minuterie_->start(duree_ms);
+    duree_ = duree_ms;
+    // The time counts once the program runs its events: the load that follows the splash
+    // at start-up (a word base and groups on a slow network share) does not eat it.
+    QTimer::singleShot(0, this, [this] { minuterie_->start(duree_); });
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {

@@ -33,6 +33,7 @@ class frmSplash : public QDialog {
     QLabel* imgLogo_;
     QTimer* minuterie_;
     QString page_;
+    int duree_ = 0;
 };
 
 } // namespace voliane
