@@ -102,7 +102,14 @@ TEST(ListeTriee, TriDoublonsEtRecherches) {
     EXPECT_EQ(l.CherchePrefixe("le "), l.ChercheExact("le 03"));
     EXPECT_EQ(l.CherchePrefixe("et"), -1); // été keeps its accents
     EXPECT_GE(l.CherchePrefixe("\xC9T"), 0);
+    // A duplicate is kept beside its twin, after it.
+    EXPECT_EQ(l.Ajoute("balle"), 1);
+    EXPECT_EQ(l.ChercheExact("BALLE"), 0);
+    EXPECT_EQ(l.ChercheExact("balle", 0), 1);
     l.Retire(0);
+    l.Retire(0);
+    l.Retire(99);
+    EXPECT_EQ(l.Taille(), 6);
     EXPECT_EQ(l[0].substr(0, 3), "Bat");
     ListeTriee bloc;
     bloc.AjouteTous({"z", "a", "M", "m"});
