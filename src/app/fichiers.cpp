@@ -195,16 +195,20 @@ bool CreeChemin(const fs::path& dossier) {
 void SupprimeArborescence(const fs::path& dossier) {
     std::error_code ec;
     const fs::path p = ResoutChemin(dossier);
-    if (!fs::is_directory(p, ec))
+    if (!fs::is_directory(p, ec) || fs::is_symlink(p, ec))
         return;
+    // A read-only folder would keep its entries: what lets them go is the folder's own write
+    // permission.
+    fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ec);
     for (fs::directory_iterator it(p, ec), fin; !ec && it != fin; it.increment(ec)) {
         std::error_code e2;
-        if (it->is_directory(e2) && !it->is_symlink(e2)) {
-            SupprimeArborescence(it->path());
-        } else {
-            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, e2);
+        // A link goes, never what it points to, which may lie outside the tree.
+        if (it->is_symlink(e2))
             fs::remove(it->path(), e2);
-        }
+        else if (it->is_directory(e2))
+            SupprimeArborescence(it->path());
+        else
+            fs::remove(it->path(), e2);
     }
     fs::remove(p, ec);
 }

@@ -81,8 +81,17 @@ TEST(Fichiers, CreeEtSupprimeArborescence) {
     EXPECT_FALSE(fs::exists(d / "X"));
     d.ecrit("x/y/f.txt", "1");
     fs::permissions(d / "x/y/f.txt", fs::perms::owner_read);
+    // A read-only folder inside, and links whose targets lie outside the tree.
+    d.ecrit("dehors/garde.txt", "1");
+    fs::permissions(d / "dehors/garde.txt", fs::perms::owner_read);
+    fs::create_directory_symlink(d / "dehors", d / "x/lien_dossier");
+    fs::create_symlink(d / "dehors/garde.txt", d / "x/y/lien_fichier");
+    d.ecrit("x/lecture/seule.txt", "1");
+    fs::permissions(d / "x/lecture", fs::perms::owner_read | fs::perms::owner_exec);
     SupprimeArborescence(d / "x");
     EXPECT_FALSE(fs::exists(d / "x"));
+    EXPECT_EQ(d.lit("dehors/garde.txt"), "1");
+    EXPECT_EQ(fs::status(d / "dehors/garde.txt").permissions(), fs::perms::owner_read);
     // A path under a file cannot be created: the failure is reported.
     d.ecrit("fichier", "1");
     test::RecueilMessages recueil;
