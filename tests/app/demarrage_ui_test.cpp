@@ -23,6 +23,7 @@
 #include "app/ui/demarrage_ui.h"
 #include "app/ui/dossiers_install.h"
 #include "app/ui/instance_unique.h"
+#include "app/ui/ressources.h"
 #include "app/ui/splash.h"
 #include "app/ui/texte_qt.h"
 #include "support/fixtures.h"
@@ -179,7 +180,10 @@ TEST(Splash, ChampsLogoEtFermeture) {
     QPointer<frmSplash> garde(s);
     auto* img = Controle<QLabel>(*s, "imgLogo");
     EXPECT_FALSE(img->pixmap().isNull());
-    EXPECT_EQ(img->cursor().shape(), Qt::PointingHandCursor);
+    // The program's own pointing finger.
+    EXPECT_EQ(img->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(img->cursor().pixmap().toImage(),
+              CurseurProgramme(CurseurDoigtPointe).pixmap().toImage());
     EXPECT_EQ(Controle<QLabel>(*s, "Etiq_Commentaire")->text(),
               "https://ecole.example.org/\necole@example.org");
     EXPECT_EQ(s->PageEditeur(), "https://ecole.example.org/");

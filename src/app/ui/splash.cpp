@@ -13,6 +13,7 @@
 #include "app/fichiers.h"
 #include "app/installation.h"
 #include "app/ui/document.h"
+#include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
 #include "version.h"
 
@@ -90,7 +91,7 @@ frmSplash::frmSplash(const QString& titre, const std::filesystem::path& programm
     if (FichierExiste(logo) && image.load(QString::fromStdString(logo.string()))) {
         imgLogo_->setPixmap(
             image.scaled(imgLogo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        imgLogo_->setCursor(Qt::PointingHandCursor);
+        imgLogo_->setCursor(CurseurProgramme(CurseurDoigtPointe));
         imgLogo_->installEventFilter(this);
     }
 }
