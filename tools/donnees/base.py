@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds data/Bases/base_mots.csv from tools/donnees/mots.txt.
+"""Builds data/Bases/base_mots.csv from tools/donnees/mots.txt, but for the words of
+retraits.txt (words no picture shows, chosen by retraits.py).
 
 Pronunciations come from espeak-ng (French voice) corrected by the table
 PRONONCIATIONS below; graphemes are aligned on them by a small dynamic
