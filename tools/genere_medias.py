@@ -141,7 +141,9 @@ def taches(data, correspondances):
     # Pictures of the resources folder.
     for k in range(24):
         lettre = chr(ord("A") + k)
-        t.ajoute(R + "Exo_" + lettre + ".jpg", ("exo", VERSION_DESSIN, lettre),
+        retouche = dessins.RETOUCHES_EXO.get(lettre)
+        recette = ("exo", VERSION_DESSIN, lettre) + ((retouche,) if retouche else ())
+        t.ajoute(R + "Exo_" + lettre + ".jpg", recette,
                  lambda out, lettre=lettre: dessins.exo(lettre).save(out, "JPEG", quality=88))
     for etape in "D012345":
         t.ajoute(R + "bilan" + etape + ".gif", ("palmier", VERSION_DESSIN, etape),

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/fichiers.h"
@@ -108,6 +109,65 @@ class Melangeur {
     Uint16 format_ = 0;
 };
 
+// Level of each 20 ms frame, in dB below the loudest frame.
+std::vector<double> Enveloppe(const Sint16* ech, size_t n, int frequence) {
+    size_t trame = static_cast<size_t>(frequence / 50);
+    std::vector<double> res;
+    for (size_t k = 0; k + trame <= n; k += trame) {
+        double s = 0;
+        for (size_t j = k; j < k + trame; ++j)
+            s += static_cast<double>(ech[j]) * ech[j];
+        res.push_back(std::sqrt(s / trame));
+    }
+    double crete = res.empty() ? 0 : *std::max_element(res.begin(), res.end());
+    for (auto& v : res)
+        v = 20 * std::log10(v / crete + 1e-9);
+    return res;
+}
+
+// Silence (below -40 dB) before and after the sound, in seconds.
+std::pair<double, double> Silences(const std::vector<double>& env) {
+    auto sonne = [](double db) { return db > -40; };
+    auto debut = std::find_if(env.begin(), env.end(), sonne);
+    auto fin = std::find_if(env.rbegin(), env.rend(), sonne);
+    return {0.02 * (debut - env.begin()), 0.02 * (fin - env.rbegin())};
+}
+
+// The held part of a sound (frames within 12 dB of the loudest): its length in seconds
+// and its deepest dip between louder frames, in dB.
+std::pair<double, double> Tenue(const std::vector<double>& env) {
+    std::vector<size_t> forts;
+    for (size_t k = 0; k < env.size(); ++k)
+        if (env[k] > -12)
+            forts.push_back(k);
+    if (forts.empty())
+        return {0, 0};
+    double creux = 0;
+    for (size_t k = forts.front(); k <= forts.back(); ++k) {
+        double avant = *std::max_element(env.begin() + forts.front(), env.begin() + k + 1);
+        double apres = *std::max_element(env.begin() + k, env.begin() + forts.back() + 1);
+        creux = std::max(creux, std::min(avant, apres) - env[k]);
+    }
+    return {0.02 * forts.size(), creux};
+}
+
+struct Son {
+    std::vector<Sint16> echantillons;
+    double secondes = 0;
+};
+
+// Decodes a recording through the mixer, as the program plays it (mono, 16 bits).
+bool Decode(const Melangeur& m, const fs::path& fichier, Son& son) {
+    Mix_Chunk* c = Mix_LoadWAV(fichier.string().c_str());
+    if (c == nullptr)
+        return false;
+    const auto* ech = reinterpret_cast<const Sint16*>(c->abuf);
+    son.echantillons.assign(ech, ech + c->alen / 2);
+    son.secondes = m.secondes(*c);
+    Mix_FreeChunk(c);
+    return true;
+}
+
 } // namespace
 
 TEST(MediasDuPack, ChaqueFichierNommeExiste) {
@@ -143,30 +203,69 @@ TEST(MediasDuPack, ChaqueEnregistrementSeDecodeEtSonne) {
     for (const auto& rel : FichiersAttendus()) {
         if (EstImage(rel) || !fs::exists(Pack() / rel))
             continue;
-        Mix_Chunk* c = Mix_LoadWAV((Pack() / rel).string().c_str());
-        if (c == nullptr) {
+        Son son;
+        if (!Decode(m, Pack() / rel, son)) {
             mauvais.push_back(rel.generic_string() + " (does not decode: " + Mix_GetError() + ")");
             continue;
         }
-        double duree = m.secondes(*c);
-        const auto* ech = reinterpret_cast<const Sint16*>(c->abuf);
-        size_t n = c->alen / 2;
+        const auto& ech = son.echantillons;
         double somme = 0;
         int crete = 0;
-        for (size_t k = 0; k < n; ++k) {
-            somme += static_cast<double>(ech[k]) * ech[k];
-            crete = std::max(crete, std::abs(static_cast<int>(ech[k])));
+        for (Sint16 e : ech) {
+            somme += static_cast<double>(e) * e;
+            crete = std::max(crete, std::abs(static_cast<int>(e)));
         }
-        double rms = n ? std::sqrt(somme / n) / 32768.0 : 0;
-        Mix_FreeChunk(c);
-        if (duree < 0.2 || duree > 4.0)
-            mauvais.push_back(rel.generic_string() + " (lasts " + std::to_string(duree) + " s)");
+        double rms = ech.empty() ? 0 : std::sqrt(somme / ech.size()) / 32768.0;
+        auto [avant, apres] = Silences(Enveloppe(ech.data(), ech.size(), 22050));
+        if (son.secondes < 0.2 || son.secondes > 4.0)
+            mauvais.push_back(rel.generic_string() + " (lasts " + std::to_string(son.secondes) +
+                              " s)");
         else if (crete < 0.25 * 32768 || rms < 0.02)
             mauvais.push_back(rel.generic_string() + " (too faint: peak " +
                               std::to_string(crete / 32768.0) + ", rms " + std::to_string(rms) +
                               ")");
+        else if (avant > 0.15 || apres > 0.35)
+            mauvais.push_back(rel.generic_string() + " (not trimmed: " + std::to_string(avant) +
+                              " s of silence before, " + std::to_string(apres) + " s after)");
     }
     EXPECT_TRUE(mauvais.empty()) << mauvais.size() << " bad recordings:" << Liste(mauvais);
+}
+
+// A phoneme is said as in class: a vowel or a continuant held evenly ("aaa", "fff",
+// "mmm", never "f-f-f"), a stop with a very short vowel.
+TEST(MediasDuPack, ChaquePhonemeSeDitCommeEnClasse) {
+    Melangeur m;
+    ASSERT_TRUE(m.ouvert()) << Mix_GetError();
+    const std::string tenus = "a@eE9i5o\xA7"
+                              "uyfvszSZmnlRj",
+                      occlusives = "pbtdkg";
+    std::vector<std::string> mauvais;
+    int vus = 0;
+    for (const auto& l : Lignes(Pack() / "Ressources" / "Liste_Phonemes.dat")) {
+        std::string code = LitCleTab("[CODE]", l), fic = LitCleTab("[FIC]", l);
+        if (code.size() != 1 || fic.empty())
+            continue;
+        Son son;
+        if (!Decode(m, Pack() / "Ressources" / ("ph_" + fic + ".mp3"), son))
+            continue; // reported by the decoding test
+        auto env = Enveloppe(son.echantillons.data(), son.echantillons.size(), 22050);
+        auto [duree, creux] = Tenue(env);
+        auto [avant, apres] = Silences(env);
+        double total = son.secondes - avant - apres;
+        std::string nom = "ph_" + fic + " (held " + std::to_string(duree) + " s, dip " +
+                          std::to_string(creux) + " dB, sound " + std::to_string(total) + " s)";
+        if (tenus.find(code) != std::string::npos) {
+            ++vus;
+            if (duree < 0.5 || creux > 7.5)
+                mauvais.push_back(nom + ": not held evenly");
+        } else if (occlusives.find(code) != std::string::npos) {
+            ++vus;
+            if (duree > 0.3 || total > 0.5)
+                mauvais.push_back(nom + ": too long for a stop");
+        }
+    }
+    EXPECT_GE(vus, 20) << "phoneme inventory not read";
+    EXPECT_TRUE(mauvais.empty()) << mauvais.size() << " badly said:" << Liste(mauvais);
 }
 
 TEST(MediasDuPack, LePackResteSousSoixanteMegaoctets) {

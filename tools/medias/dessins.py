@@ -77,6 +77,10 @@ CHAT, LAPIN, BATEAU, POMME, LUNE = "1f431", "1f430", "26f5", "1f34e", "1f319"
 OREILLE = "1f442"
 
 
+# Slot pictures redrawn since the first set: their own version remakes only them.
+RETOUCHES_EXO = {"H": "2", "U": "2"}
+
+
 def exo(lettre):
     """The picture of a board slot, telling the idea of its exercise."""
     im, d = _toile()
@@ -116,13 +120,14 @@ def exo(lettre):
         _colle(im, CHAT, 140, 20, 200)
         _centre_cases(d, 290, ["ch", "a", "t"], t=60, surligne=(1,))
     elif L == "H":  # build a word from syllables of other words
-        _colle(im, "1f98a", 40, 40, 110)    # renard
-        _colle(im, "1f3b8", 330, 40, 110)   # guitare
-        _cases(d, 30, 165, ["re", "nard"], t=28)
-        _cases(d, 272, 165, ["gui", "ta", "re"], t=28, surligne=(1,), ecart=6)
-        _fleche(d, 240, 250, 240, 310)
-        _centre_cases(d, 330, ["ta", "pis"], t=54)
-        _texte(d, 240, 440, "tapis", 40, SARCELLE)
+        _colle(im, "1f381", 20, 20, 110)    # cadeau gives "ca"
+        _colle(im, "1f986", 185, 10, 110)   # canard, the word to build
+        _colle(im, "1f98a", 350, 20, 110)   # renard gives "nard"
+        _cases(d, 10, 150, ["ca", "deau"], t=28, surligne=(0,), ecart=6)
+        _cases(d, 300, 150, ["re", "nard"], t=28, surligne=(1,), ecart=6)
+        _fleche(d, 240, 150, 240, 300)
+        _centre_cases(d, 320, ["ca", "nard"], t=54)
+        _texte(d, 240, 440, "canard", 40, SARCELLE)
     elif L == "I":  # put the syllables back in order
         _colle(im, "1f40a", 150, 10, 180)
         _centre_cases(d, 210, ["co", "dile", "cro"], t=40)
@@ -201,8 +206,8 @@ def exo(lettre):
         _colle(im, LUNE, 160, 10, 160)
         _silhouette(d, 60, 200, "hcch")
         _silhouette(d, 260, 200, "hccc", couleur=ORANGE)
-        _silhouette(d, 150, 330, "cbch")
-        _texte(d, 340, 460, "lune", 36, SARCELLE)
+        _texte(d, 337, 315, "lune", 36, SARCELLE)
+        _silhouette(d, 150, 350, "cbch")
     elif L == "V":  # find the word that names the picture
         _colle(im, POMME, 20, 120, 200)
         for k, s in enumerate(["poire", "pomme", "prune", "pêche"]):

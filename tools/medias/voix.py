@@ -141,6 +141,9 @@ def enregistre_phrase(texte, mp3):
 # How a teacher says each sound: a vowel held, a continuant held ("fff", "mmm"),
 # a stop with a very short vowel.
 TENUS = set("a@eE9i5o§uyfvszSZmnlRj")
+# Fricatives have a long form in this voice: one sound stretched stays even, where
+# repeats would pulse ("ch-ch-ch" instead of "chhh").
+LONGUES = set("fvszSZ")
 
 
 def recette_phoneme(code):
@@ -159,6 +162,11 @@ def recette_phoneme(code):
         return "[[wa]]", 0
     if code in VOYELLES:
         return "[[" + VERS_ESPEAK[code] + "]]", 0.8
+    if code in LONGUES:
+        return "[[" + VERS_ESPEAK[code] + ":]]", 0.7
+    if code == "n":
+        # The voice merges repeated n's more than the others: twice as many hold as long.
+        return "[[" + "n" * 10 + "]]", 0.7
     if code in TENUS:
         # An isolated consonant is very short in this voice: repeat it before stretching.
         return "[[" + VERS_ESPEAK[code] * 5 + "]]", 0.7
