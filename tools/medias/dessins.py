@@ -78,7 +78,7 @@ OREILLE = "1f442"
 
 
 # Slot pictures redrawn since the first set: their own version remakes only them.
-RETOUCHES_EXO = {"H": "2", "U": "2"}
+RETOUCHES_EXO = {"H": "2", "K": "2", "U": "2"}
 
 
 def exo(lettre):
@@ -136,12 +136,13 @@ def exo(lettre):
     elif L == "J":  # the odd syllable out
         _colle(im, BATEAU, 150, 20, 180)
         _centre_cases(d, 260, ["ba", "mi", "teau"], t=56, barre=(1,))
-    elif L == "K":  # mixed syllables to put back under their pictures
-        _colle(im, CHAT, 40, 30, 110)
-        _colle(im, "1f40d", 40, 170, 110)
-        _cases(d, 180, 55, ["chat"], t=40)
-        _cases(d, 180, 195, ["ser", "pent"], t=40)
-        _centre_cases(d, 360, ["pent", "ser", "ti", "gre"], t=38)
+    elif L == "K":  # mixed syllables dragged onto the rows beside the pictures
+        _colle(im, "1f40d", 30, 20, 110)    # serpent, already rebuilt
+        _cases(d, 170, 45, ["serpent"], t=40, surligne=(0,))
+        _centre_cases(d, 195, ["gre", "ti"], t=40, fond=(255, 235, 200))
+        _colle(im, "1f405", 30, 330, 110)   # tigre, still to rebuild
+        _cases(d, 170, 355, [""], t=40, largeur=230)
+        _fleche(d, 300, 270, 260, 345)
     elif L == "L":  # cut the word into syllables
         _colle(im, LAPIN, 150, 10, 180)
         _texte(d, 240, 300, "la  pin", 96)
