@@ -85,7 +85,14 @@ def phonemes_espeak(ssp):
         syls[-1] += fin
     parts = [_syllabe_espeak(s, k == len(syls) - 1) for k, s in enumerate(syls)]
     parts[-1] = "'" + parts[-1]
-    return "[[" + "".join(parts) + "]]"
+    texte = parts[0]
+    for k in range(1, len(parts)):
+        # An i before a vowel or a glide turns into a glide in this voice
+        # ("kiwi" said "kyoui"): a short pause keeps its syllable.
+        if syls[k - 1][-1:] == "i" and syls[k][:1] in VOYELLES | set("wj8"):
+            texte += "_"
+        texte += parts[k]
+    return "[[" + texte + "]]"
 
 
 def texte_du_mot(mot, ssp):
