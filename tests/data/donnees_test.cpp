@@ -44,7 +44,7 @@ TEST(DonneesInstallees, LeconDeGraphieEtLeconDeChaine) {
     EXPECT_TRUE(ContientMot(oi, "étoile"));
     EXPECT_FALSE(
         ContientMot(oi, "oignon"));        // oi is read [o] there: the lesson asks for oi said [wa]
-    EXPECT_FALSE(ContientMot(oi, "coin")); // oin is read [w5]: a lesson of its own
+    EXPECT_FALSE(ContientMot(oi, "foin")); // oin is read [w5]: a lesson of its own
     // ll read [l]: the string ll without ill keeps balle and leaves out fille.
     const auto ll = MotsDeLecon(kDonnees, "ZOZI/L_042.txt");
     EXPECT_TRUE(ContientMot(ll, "balle"));

@@ -72,10 +72,17 @@ def avec_image(mots):
 def proteges(mots):
     """Words the lesson texts give as examples, the lessons exclude, or the tests name."""
     res = set()
+    tout = {f["MOT"]: f for f in fiches(base.lignes_base(avec_retraits=False)[0])}
     for titre, com, script, exos, exclus in lecons.dans_l_ordre():
-        res.update(t for t in re.findall(r"\w+", com.lower()) if len(t) > 2)
+        # An example is a word the lesson shows; the other words of the text, and the
+        # spellings it names (eau, ai), are just the teacher's prose.
+        siens = {f["MOT"] for f in lecons.selection(list(tout.values()), script, exclus)}
+        ecrits = {g for l in script for g in re.split(r"[./]", l[l.index("]") + 1:])}
+        res.update(t for t in re.findall(r"\w+", com.lower())
+                   if len(t) > 2 and t in siens and t not in ecrits)
         res.update(exclus.split())
-    for dossier, _, noms in os.walk(os.path.join(RACINE, "tests")):
+    # Only the tests of the installed data read this base; the others bring their own words.
+    for dossier, _, noms in os.walk(os.path.join(RACINE, "tests", "data")):
         for nom in noms:
             if nom.endswith((".cpp", ".h")):
                 texte = open(os.path.join(dossier, nom), encoding="utf-8", errors="replace").read()
