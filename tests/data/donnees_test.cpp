@@ -71,7 +71,7 @@ TEST(DonneesInstallees, PrononciationsEtDecoupagesDuDictionnaire) {
         {"oignon", "o.N.§", "oi.gnon"},
         {"os", "o.s", "os"},
         {"bus", "b.y.s", "bus"},
-        {"mars", "m.a.R.s", "mars"},
+        {"cactus", "k.a.k.t.y.s", "cac.tus"},
         {"ours", "u.R.s", "ours"},
         {"nounours", "n.u.n.u.R.s", "nou.nours"},
         {"tournevis", "t.u.R.n.9.v.i.s", "tour.ne.vis"},
@@ -83,7 +83,7 @@ TEST(DonneesInstallees, PrononciationsEtDecoupagesDuDictionnaire) {
         {"iguane", "i.g.w.a.n.*", "i.gua.ne"},
         {"cacahuète", "k.a.k.a.#.w.E.t.*", "ca.ca.huè.te"},
         {"marguerite", "m.a.R.g.9.R.i.t.*", "mar.gue.ri.te"},
-        {"piscine", "p.i.s.i.n.*", "pis.ci.ne"},
+        {"ascenseur", "a.s.@.s.9.R", "as.cen.seur"},
         {"table", "t.a.b.l.*", "ta.ble"},
         {"pomme", "p.o.m.*", "pom.me"},
     };
