@@ -4,9 +4,9 @@ picture of tools/medias shows them.
 
 Every such word goes, unless a lesson needs it to keep the data checker's figures (words,
 words opening and ending with the sound, words without a silent letter, short words, the
-sound-at-the-start and sound-at-the-end slots it advises), or the words named by the lesson
-texts and the tests, or the base would fall under its minimum. A word that gets a picture
-later comes back at the next run. Then run base.py, lecons.py and tools/genere_medias.py.
+sound-at-the-start and sound-at-the-end slots it advises), or a lesson text gives it as an
+example, or a test of the installed data names it, or the base would fall under its minimum.
+A word that gets a picture later comes back at the next run. Then run base.py, lecons.py and tools/genere_medias.py.
 """
 import os
 import re
