@@ -24,48 +24,16 @@
 #include "exercises/ui/son_present_absent_ui.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
+#include "support/ecrans.h"
 #include "support/fixtures.h"
 
 namespace voliane {
 namespace {
 
-std::string Aujourdhui() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char d[16];
-    std::strftime(d, sizeof d, "%Y%m%d", &local);
-    return d;
-}
-
-// Runs f on the first shown top-level screen of type T once the event loop reaches it
-// (the modal screen's own loop).
-template <class T> void QuandOuvert(std::function<void(T*)> f) {
-    QTimer::singleShot(0, [f] {
-        for (int essai = 0; essai < 500; ++essai) {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* e = qobject_cast<T*>(w); e && e->isVisible()) {
-                    f(e);
-                    return;
-                }
-            }
-            QApplication::processEvents();
-        }
-        ADD_FAILURE() << "screen never opened";
-    });
-}
-
-template <class W = QWidget> W* Controle(QWidget* ecran, const char* nom) {
-    W* w = ecran->findChild<W*>(nom);
-    EXPECT_NE(w, nullptr) << nom;
-    return w;
-}
-
-void Clique(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
+using test::Aujourdhui;
+using test::Clique;
+using test::Controle;
+using test::QuandOuvert;
 
 class Ecrans : public ::testing::Test {
   protected:

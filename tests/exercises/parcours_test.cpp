@@ -20,6 +20,7 @@
 #include "exercises/ui/son_present_absent_ui.h"
 #include "lexicon/base_mots.h"
 #include "pupils/ui/choix_eleve.h"
+#include "support/ecrans.h"
 #include "support/fixtures.h"
 
 namespace voliane {
@@ -27,41 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class T> void QuandOuvert(std::function<void(T*)> f) {
-    QTimer::singleShot(0, [f] {
-        for (int essai = 0; essai < 2000; ++essai) {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* e = qobject_cast<T*>(w); e && e->isVisible()) {
-                    f(e);
-                    return;
-                }
-            }
-            QApplication::processEvents();
-        }
-        ADD_FAILURE() << "screen never opened";
-    });
-}
-
-void Clique(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-QWidget* Controle(QWidget* ecran, const char* nom) {
-    QWidget* w = ecran->findChild<QWidget*>(nom);
-    EXPECT_NE(w, nullptr) << nom;
-    return w;
-}
-
-std::string Aujourdhui() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char d[16];
-    std::strftime(d, sizeof d, "%Y%m%d", &local);
-    return d;
-}
+using test::Aujourdhui;
+using test::Clique;
+using test::Controle;
+using test::QuandOuvert;
 
 std::string Ligne(const std::string& mot, const std::string& sgp, const std::string& rang) {
     std::string sgo, syllabes;
