@@ -218,12 +218,16 @@ bool CommenceParSansCasse(std::string_view texte, std::string_view debut) {
     return true;
 }
 
-std::string SansEspaces(std::string_view s) {
+std::string_view VueSansEspaces(std::string_view s) {
     size_t d = s.find_first_not_of(' ');
     if (d == std::string_view::npos)
         return {};
     size_t f = s.find_last_not_of(' ');
-    return std::string(s.substr(d, f - d + 1));
+    return s.substr(d, f - d + 1);
+}
+
+std::string SansEspaces(std::string_view s) {
+    return std::string(VueSansEspaces(s));
 }
 
 std::string Remplace(std::string_view s, std::string_view quoi, std::string_view par) {

@@ -38,6 +38,8 @@ bool CommenceParSansCasse(std::string_view texte, std::string_view debut);
 
 // Leading and trailing spaces removed (spaces only, not tabs or line ends).
 std::string SansEspaces(std::string_view s);
+// The same without copying: a view into s.
+std::string_view VueSansEspaces(std::string_view s);
 std::string Remplace(std::string_view s, std::string_view quoi, std::string_view par);
 // Pieces between separators; "a..b" gives "a", "", "b"; "" gives one empty piece.
 std::vector<std::string> Decoupe(std::string_view s, std::string_view separateur);

@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::string_view CleMot = "[MOT]";
 
-std::string_view sansEspaces(std::string_view s) {
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos)
-        return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
 // A field ends where the tagged-text record would end its line: at a tab (a line break
 // once restored) or at a CR LF.
 std::string_view valeurDepuis(std::string_view entree, size_t debut) {
@@ -32,7 +24,7 @@ std::string_view valeurDepuis(std::string_view entree, size_t debut) {
             break;
         }
     }
-    return sansEspaces(entree.substr(debut, fin - debut));
+    return VueSansEspaces(entree.substr(debut, fin - debut));
 }
 
 } // namespace

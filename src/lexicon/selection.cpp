@@ -9,14 +9,6 @@ namespace voliane {
 
 namespace {
 
-std::string_view sansEspaces(std::string_view s) {
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos)
-        return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
 // Calls f(segment) for every "."-separated segment until f returns false.
 template <class F> void pourChaqueSegment(std::string_view s, F&& f) {
     size_t debut = 0;
@@ -152,7 +144,7 @@ void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere, const Liste
         barre == std::string_view::npos ? "Aucun" : critere.substr(barre + 1);
     const bool sansPhoneme = phoneme == "Aucun";
     const std::string sansPoints = Remplace(graphie, ".", "");
-    const std::string_view code = sansEspaces(phoneme.substr(0, 2));
+    const std::string_view code = VueSansEspaces(phoneme.substr(0, 2));
     Ajouts ajouts(liste);
     for (const std::string& entree : base) {
         std::string_view sgo = ChampMot(entree, "[SGO]");
