@@ -6,6 +6,7 @@ as a small MP3 by lame.
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import unicodedata
 
@@ -21,15 +22,9 @@ VERS_ESPEAK = {
     "N": "n^", "g": "g", "k": "k", "S": "S", "Z": "Z", "f": "f", "v": "v", "s": "s",
     "z": "z", "l": "l", "R": "r", "j": "j", "8": "y", "w": "w",
 }
-VOYELLES = set("a@eE9io§uy5*")
-
-IPA = [("ɑ̃", "@"), ("ɛ̃", "5"), ("œ̃", "5"), ("ɔ̃", "§"), ("ɑ", "a"), ("a", "a"),
-       ("e", "e"), ("ɛ", "E"), ("ø", "9"), ("œ", "9"), ("ə", "9"), ("i", "i"),
-       ("o", "o"), ("ɔ", "o"), ("u", "u"), ("y", "y"), ("p", "p"), ("b", "b"),
-       ("t", "t"), ("d", "d"), ("m", "m"), ("n", "n"), ("ɲ", "N"), ("ɡ", "g"),
-       ("g", "g"), ("k", "k"), ("ʃ", "S"), ("ʒ", "Z"), ("f", "f"), ("v", "v"),
-       ("s", "s"), ("z", "z"), ("l", "l"), ("ʁ", "R"), ("r", "R"), ("j", "j"),
-       ("ɥ", "8"), ("w", "w")]
+# The word base's own codes and its reading of the voice's phonetic alphabet.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "donnees"))
+from base import IPA, VOYELLES  # noqa: E402
 
 
 def _lance(args, **kw):
