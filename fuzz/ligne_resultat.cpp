@@ -9,7 +9,7 @@
 #include "app/liste_triee.h"
 #include "app/texte.h"
 #include "exercises/faits.h"
-#include "reports/resultats.h"
+#include "pupils/resultats.h"
 
 using namespace voliane;
 

@@ -5,7 +5,7 @@
 #include "app/script.h"
 #include "app/texte.h"
 #include "pedagogy/catalogue.h"
-#include "reports/resultats.h"
+#include "pupils/resultats.h"
 
 namespace voliane {
 

@@ -8,7 +8,7 @@
 #include "app/echange.h"
 #include "app/texte.h"
 #include "pupils/accueil.h"
-#include "pupils/ui/empreinte.h"
+#include "pupils/empreinte.h"
 
 namespace voliane {
 namespace {

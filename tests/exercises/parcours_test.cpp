@@ -19,6 +19,7 @@
 #include "exercises/ui/ecris_mot_ui.h"
 #include "exercises/ui/son_present_absent_ui.h"
 #include "lexicon/base_mots.h"
+#include "programme/ui/branchements.h"
 #include "pupils/ui/choix_eleve.h"
 #include "support/ecrans.h"
 #include "support/fixtures.h"
@@ -78,6 +79,7 @@ class Parcours : public ::testing::Test {
         Alea().FixeGraine(5);
         ChargeBase();
         fenetre = std::make_unique<Choix_Eleve>();
+        BrancheEcrans(*fenetre);
         fenetre->Actualise();
         fenetre->show();
     }

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "pedagogy/catalogue.h"
-#include "reports/resultats.h"
+#include "pupils/resultats.h"
 #include "support/fixtures.h"
 
 namespace voliane {

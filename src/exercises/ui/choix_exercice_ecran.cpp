@@ -29,7 +29,7 @@
 #include "pedagogy/catalogue.h"
 #include "pedagogy/methodes.h"
 #include "pupils/groupes.h"
-#include "reports/resultats.h"
+#include "pupils/resultats.h"
 
 namespace voliane {
 

@@ -27,9 +27,8 @@
 #include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
-#include "exercises/ui/choix_exercice.h"
 #include "lexicon/base_mots.h"
-#include "pupils/ui/empreinte.h"
+#include "pupils/empreinte.h"
 #include "pupils/ui/mot_passe.h"
 
 namespace voliane {
@@ -82,7 +81,6 @@ Choix_Eleve::Choix_Eleve(QWidget* parent) : QMainWindow(parent) {
 
     Accueil::Ecrans& e = regles_.LesEcrans();
     e.masqueSplash = [] { CacheSplash(); };
-    e.choixExercice = [this] { OuvreChoixExercice(this); };
     e.motPasse = [this] { OuvreMotPasse(this); };
     e.demandeTexte = [this](const std::string& invite) {
         bool ok = false;

@@ -14,7 +14,7 @@
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "pupils/acces_mot_passe.h"
-#include "pupils/ui/empreinte.h"
+#include "pupils/empreinte.h"
 
 namespace voliane {
 

@@ -3,6 +3,7 @@
 
 #include "app/ui/boites.h"
 #include "app/ui/ressources.h"
+#include "programme/ui/branchements.h"
 #include "pupils/ui/choix_eleve.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // Message boxes and the splash window carry the program's icon too.
     app.setWindowIcon(voliane::IconeProgramme());
     voliane::Choix_Eleve fenetre;
+    voliane::BrancheEcrans(fenetre);
     // Unattended runs (tests of the program itself) show no boxes: messages then go to
     // standard error and questions are answered No.
     if (!std::getenv("VOLIANE_SANS_BOITES"))

@@ -12,7 +12,7 @@
 #include "app/script.h"
 #include "app/texte.h"
 #include "pupils/eleves.h"
-#include "reports/resultats.h"
+#include "pupils/resultats.h"
 #include "support/fixtures.h"
 
 extern char** environ;

@@ -1,4 +1,4 @@
-#include "pupils/ui/empreinte.h"
+#include "pupils/empreinte.h"
 
 #include <sodium.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/dossiers.h"
 #include "app/fichiers.h"
-#include "reports/resultats.h"
+#include "pupils/resultats.h"
 #include "support/fixtures.h"
 
 using namespace voliane;

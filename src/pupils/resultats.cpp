@@ -1,4 +1,4 @@
-#include "reports/resultats.h"
+#include "pupils/resultats.h"
 
 #include <algorithm>
 #include <cmath>

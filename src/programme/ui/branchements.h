@@ -1,0 +1,12 @@
+#pragma once
+// The main window knows only the layers below it; the screens of the layers above (board,
+// reports, teacher area, upload) are wired into its hooks here, once for the program and
+// for the tests that drive the whole program.
+
+namespace voliane {
+
+class Choix_Eleve;
+
+void BrancheEcrans(Choix_Eleve& fenetre);
+
+} // namespace voliane
