@@ -1,0 +1,109 @@
+#include "exercises/mise_en_ordre.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/script.h"
+#include "app/texte.h"
+#include "exercises/coquille.h"
+#include "exercises/melange_pieces.h"
+
+namespace voliane {
+
+namespace {
+
+int Points(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), '.')); }
+
+} // namespace
+
+std::vector<std::string> PiecesDuMot(const std::string& entreeBase, int mode) {
+    if (mode == 1)
+        return Decoupe(LitCleTab("[SGO]", entreeBase), ".");
+    if (mode == 3)
+        return Decoupe(LitCleTab("[SSO]", entreeBase), ".");
+    std::vector<std::string> lettres;
+    for (char c : entreeBase.substr(0, entreeBase.find('\t')))
+        lettres.emplace_back(1, c);
+    return lettres;
+}
+
+bool MotAOrdonner(const std::string& entreeBase, int mode, int niveau, std::string_view son) {
+    const std::string mot = entreeBase.substr(0, entreeBase.find('\t'));
+    if (mot.empty())
+        return false;
+    if (mode == 3) {
+        if (Points(LitCleTab("[SSO]", entreeBase)) < 2)
+            return false;
+    } else if (mode == 1) {
+        if (Points(LitCleTab("[SGO]", entreeBase)) > 4 * niveau + 7)
+            return false;
+    } else if (static_cast<int>(mot.size()) > 4 * niveau + 7) {
+        return false;
+    }
+    if (niveau == 0) {
+        if (Contient(LitCleTab("[SGP]", entreeBase), "#"))
+            return false;
+        if (!son.empty() && Fn_LongueurSegment(LitCleTab("[SSP]", entreeBase), son) > 2)
+            return false;
+    }
+    const std::vector<std::string> pieces = PiecesDuMot(entreeBase, mode);
+    // One label per piece; and pieces that do not spell the word could never be rebuilt.
+    return static_cast<int>(pieces.size()) <= kPiecesMax && Joint(pieces, "") == mot;
+}
+
+void LignePieces::Debute(std::vector<std::string> pieces, std::string mot, bool enOrdre) {
+    pieces_ = std::move(pieces);
+    mot_ = std::move(mot);
+    reconstruit_ = false;
+    enOrdre_ = enOrdre;
+    rangee_.clear();
+    ligne_.clear();
+    if (enOrdre_) {
+        ligne_.resize(pieces_.size());
+        std::iota(ligne_.begin(), ligne_.end(), 0);
+    } else {
+        Melange();
+    }
+}
+
+void LignePieces::Melange() {
+    enOrdre_ = false;
+    ligne_.clear();
+    rangee_ = MelangePieces(pieces_, {mot_});
+}
+
+bool LignePieces::SurLaLigne(int piece) const {
+    return std::find(ligne_.begin(), ligne_.end(), piece) != ligne_.end();
+}
+
+std::string LignePieces::Lu() const {
+    std::string lu;
+    for (int i : ligne_)
+        lu += pieces_[static_cast<size_t>(i)];
+    return lu;
+}
+
+ClicPiece LignePieces::Clic(int piece) {
+    if (reconstruit_)
+        return ClicPiece::Suivant;
+    if (enOrdre_) {
+        Melange();
+        return ClicPiece::Melange;
+    }
+    const auto sur = std::find(ligne_.begin(), ligne_.end(), piece);
+    if (sur != ligne_.end()) {
+        ligne_.erase(sur);
+        return ClicPiece::Reprise;
+    }
+    if (piece < 0 || piece >= static_cast<int>(pieces_.size()))
+        return ClicPiece::Posee;
+    ligne_.push_back(piece);
+    const std::string lu = Lu();
+    if (lu == mot_) {
+        reconstruit_ = true;
+        return ClicPiece::Juste;
+    }
+    return lu.size() >= mot_.size() ? ClicPiece::Faux : ClicPiece::Posee;
+}
+
+} // namespace voliane
