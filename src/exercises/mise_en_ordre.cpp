@@ -5,16 +5,10 @@
 
 #include "app/script.h"
 #include "app/texte.h"
-#include "exercises/coquille.h"
+#include "exercises/filtres_mots.h"
 #include "exercises/melange_pieces.h"
 
 namespace voliane {
-
-namespace {
-
-int Points(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), '.')); }
-
-} // namespace
 
 std::vector<std::string> PiecesDuMot(const std::string& entreeBase, int mode) {
     if (mode == 1)
@@ -22,30 +16,26 @@ std::vector<std::string> PiecesDuMot(const std::string& entreeBase, int mode) {
     if (mode == 3)
         return Decoupe(LitCleTab("[SSO]", entreeBase), ".");
     std::vector<std::string> lettres;
-    for (char c : entreeBase.substr(0, entreeBase.find('\t')))
+    for (char c : MotEcrit(entreeBase))
         lettres.emplace_back(1, c);
     return lettres;
 }
 
 bool MotAOrdonner(const std::string& entreeBase, int mode, int niveau, std::string_view son) {
-    const std::string mot = entreeBase.substr(0, entreeBase.find('\t'));
+    const std::string mot = MotEcrit(entreeBase);
     if (mot.empty())
         return false;
     if (mode == 3) {
-        if (Points(LitCleTab("[SSO]", entreeBase)) < 2)
+        if (NombrePoints(LitCleTab("[SSO]", entreeBase)) < 2)
             return false;
     } else if (mode == 1) {
-        if (Points(LitCleTab("[SGO]", entreeBase)) > 4 * niveau + 7)
+        if (NombrePoints(LitCleTab("[SGO]", entreeBase)) > 4 * niveau + 7)
             return false;
     } else if (static_cast<int>(mot.size()) > 4 * niveau + 7) {
         return false;
     }
-    if (niveau == 0) {
-        if (Contient(LitCleTab("[SGP]", entreeBase), "#"))
-            return false;
-        if (!son.empty() && Fn_LongueurSegment(LitCleTab("[SSP]", entreeBase), son) > 2)
-            return false;
-    }
+    if (niveau == 0 && !AdmisAuDebutant(entreeBase, son))
+        return false;
     const std::vector<std::string> pieces = PiecesDuMot(entreeBase, mode);
     // One label per piece; and pieces that do not spell the word could never be rebuilt.
     return static_cast<int>(pieces.size()) <= kPiecesMax && Joint(pieces, "") == mot;

@@ -5,7 +5,7 @@
 
 #include "app/script.h"
 #include "app/texte.h"
-#include "exercises/coquille.h"
+#include "exercises/filtres_mots.h"
 
 namespace voliane {
 
@@ -13,30 +13,21 @@ namespace {
 
 constexpr char kEspaceInsecable = '\xA0';
 
-int Points(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), '.')); }
-
 bool EstEspace(char c) { return c == ' ' || c == kEspaceInsecable; }
 
 } // namespace
 
 bool MotASegmenter(const std::string& entreeBase, int niveau, std::string_view son) {
-    const std::string mot = entreeBase.substr(0, entreeBase.find('\t'));
     const std::string sso = LitCleTab("[SSO]", entreeBase);
     const std::string ssp = LitCleTab("[SSP]", entreeBase);
     const std::string sgp = LitCleTab("[SGP]", entreeBase);
-    if (Points(sso) < 1 || Points(sso) != Points(ssp))
-        return false;
-    if (Points(sgp) > 3 * niveau + 9)
+    if (NombrePoints(sso) < 1 || NombrePoints(sso) != NombrePoints(ssp))
         return false;
     // A word written otherwise than its syllables could never be solved.
-    if (Remplace(sso, ".", "") != mot)
+    if (NombrePoints(sgp) > 3 * niveau + 9 || !EcritParSesSyllabes(entreeBase))
         return false;
-    if (niveau == 0) {
-        if (Contient(sgp, "#"))
-            return false;
-        if (!son.empty() && Fn_LongueurSegment(ssp, son) > 2)
-            return false;
-    }
+    if (niveau == 0 && !AdmisAuDebutant(entreeBase, son))
+        return false;
     const std::vector<std::string> syllabes = Decoupe(ssp, ".");
     for (const std::string& g : Decoupe(sgp, ".")) {
         if (g == "#")

@@ -6,6 +6,7 @@
 #include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/filtres_mots.h"
 
 namespace voliane {
 
@@ -33,7 +34,7 @@ bool MotPourIntruse(const std::string& entreeBase, int niveau) {
     const std::string sso = LitCleTab("[SSO]", entreeBase);
     if (sso.empty())
         return false;
-    const int n = static_cast<int>(std::count(sso.begin(), sso.end(), '.')) + 1;
+    const int n = NombrePoints(sso) + 1;
     // Three words of more syllables would not fit in the boxes.
     if (n < niveau + 2 || n > niveau + 6 || n > kSyllabesParMotMax)
         return false;

@@ -4,29 +4,20 @@
 
 #include "app/script.h"
 #include "app/texte.h"
-#include "exercises/coquille.h"
+#include "exercises/filtres_mots.h"
 #include "exercises/melange_pieces.h"
 
 namespace voliane {
 
 bool MotPourMelange(const std::string& entreeBase, int niveau, std::string_view son) {
-    const std::string mot = entreeBase.substr(0, entreeBase.find('\t'));
-    const std::string sso = LitCleTab("[SSO]", entreeBase);
-    const std::string sgp = LitCleTab("[SGP]", entreeBase);
-    const int points = static_cast<int>(std::count(sso.begin(), sso.end(), '.'));
-    if (points < 1 || std::count(sgp.begin(), sgp.end(), '.') > 2 * niveau + 9)
+    const int points = NombrePoints(LitCleTab("[SSO]", entreeBase));
+    if (points < 1 || NombrePoints(LitCleTab("[SGP]", entreeBase)) > 2 * niveau + 9)
         return false;
     // Every word of an item must find its labels; and a row whose syllables do not spell
     // the word could never be solved.
-    if (points + 1 > kEtiquettesSyllabes / MotsParItem(niveau) || Remplace(sso, ".", "") != mot)
+    if (points + 1 > kEtiquettesSyllabes / MotsParItem(niveau) || !EcritParSesSyllabes(entreeBase))
         return false;
-    if (niveau == 0) {
-        if (Contient(sgp, "#"))
-            return false;
-        if (!son.empty() && Fn_LongueurSegment(LitCleTab("[SSP]", entreeBase), son) > 2)
-            return false;
-    }
-    return true;
+    return niveau != 0 || AdmisAuDebutant(entreeBase, son);
 }
 
 void RangeesSyllabes::Debute(std::vector<std::string> mots,

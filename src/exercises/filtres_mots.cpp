@@ -1,0 +1,30 @@
+#include "exercises/filtres_mots.h"
+
+#include <algorithm>
+
+#include "app/script.h"
+#include "app/texte.h"
+#include "exercises/coquille.h"
+
+namespace voliane {
+
+int NombrePoints(std::string_view segmentation) {
+    return static_cast<int>(std::count(segmentation.begin(), segmentation.end(), '.'));
+}
+
+std::string MotEcrit(std::string_view entreeBase) {
+    return std::string(entreeBase.substr(0, entreeBase.find('\t')));
+}
+
+bool AdmisAuDebutant(const std::string& entreeBase, std::string_view son) {
+    if (Contient(LitCleTab("[SGP]", entreeBase), "#"))
+        return false;
+    return son.empty() || Fn_LongueurSegment(LitCleTab("[SSP]", entreeBase), son) <= 2;
+}
+
+bool EcritParSesSyllabes(const std::string& entreeBase) {
+    const std::string mot = MotEcrit(entreeBase);
+    return !mot.empty() && Remplace(LitCleTab("[SSO]", entreeBase), ".", "") == mot;
+}
+
+} // namespace voliane
