@@ -12,10 +12,6 @@ int NombrePoints(std::string_view segmentation) {
     return static_cast<int>(std::count(segmentation.begin(), segmentation.end(), '.'));
 }
 
-std::string MotEcrit(std::string_view entreeBase) {
-    return std::string(entreeBase.substr(0, entreeBase.find('\t')));
-}
-
 bool AdmisAuDebutant(const std::string& entreeBase, std::string_view son) {
     if (Contient(LitCleTab("[SGP]", entreeBase), "#"))
         return false;
@@ -23,7 +19,7 @@ bool AdmisAuDebutant(const std::string& entreeBase, std::string_view son) {
 }
 
 bool EcritParSesSyllabes(const std::string& entreeBase) {
-    const std::string mot = MotEcrit(entreeBase);
+    const std::string mot = SerieExercice::MotDe(entreeBase);
     return !mot.empty() && Remplace(LitCleTab("[SSO]", entreeBase), ".", "") == mot;
 }
 

@@ -8,8 +8,6 @@ namespace voliane {
 
 // Number of "." in a dotted segmentation.
 int NombrePoints(std::string_view segmentation);
-// The word as written ([MOT], up to the first tab).
-std::string MotEcrit(std::string_view entreeBase);
 // The beginners' filter: no silent grapheme, and the spoken syllable that holds the lesson's
 // sound (when there is one) has at most two phoneme codes.
 bool AdmisAuDebutant(const std::string& entreeBase, std::string_view son);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "exercises/filtres_mots.h"
 #include "exercises/melange_pieces.h"
 
@@ -16,13 +18,13 @@ std::vector<std::string> PiecesDuMot(const std::string& entreeBase, int mode) {
     if (mode == 3)
         return Decoupe(LitCleTab("[SSO]", entreeBase), ".");
     std::vector<std::string> lettres;
-    for (char c : MotEcrit(entreeBase))
+    for (char c : SerieExercice::MotDe(entreeBase))
         lettres.emplace_back(1, c);
     return lettres;
 }
 
 bool MotAOrdonner(const std::string& entreeBase, int mode, int niveau, std::string_view son) {
-    const std::string mot = MotEcrit(entreeBase);
+    const std::string mot = SerieExercice::MotDe(entreeBase);
     if (mot.empty())
         return false;
     if (mode == 3) {
@@ -94,6 +96,41 @@ ClicPiece LignePieces::Clic(int piece) {
         return ClicPiece::Juste;
     }
     return lu.size() >= mot_.size() ? ClicPiece::Faux : ClicPiece::Posee;
+}
+
+MiseEnOrdre::MiseEnOrdre(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("MiseEnOrdre"), std::move(sources), std::move(parametres)) {}
+
+int MiseEnOrdre::Mode() const { return static_cast<int>(ValeurEntiere(parametres_.mode)); }
+
+void MiseEnOrdre::PrepareListe() {
+    const int mode = Mode();
+    const int L = niveau;
+    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
+        return MotAOrdonner(e, mode, L, parametres_.phoneme);
+    });
+    FinitSerie(serie_, 4 * L + 8);
+}
+
+std::string MiseEnOrdre::NouveauMot() {
+    DebuteItem();
+    Alea().ReInitialise();
+    const Tirage t = TireMot(serie_);
+    entree_ = t.base;
+    ligne_.Debute(PiecesDuMot(t.base, Mode()), MotDe(t.base), niveau == 0);
+    return entree_;
+}
+
+ClicPiece MiseEnOrdre::Clique(int piece) {
+    const ClicPiece r = ligne_.Clic(piece);
+    if (r == ClicPiece::Juste) {
+        // Every word rebuilt but the last of the series is credited.
+        Juste(entree_, item < dernierItem ? 12 : 0);
+        TermineItem();
+    } else if (r == ClicPiece::Faux) {
+        Faux();
+    }
+    return r;
 }
 
 } // namespace voliane

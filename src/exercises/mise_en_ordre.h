@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/liste_triee.h"
+#include "exercises/coquille.h"
+
 namespace voliane {
 
 inline constexpr int kPiecesMax = 15; // the screen's piece labels
@@ -50,6 +53,30 @@ class LignePieces {
     std::vector<int> ligne_;
     bool enOrdre_ = false;
     bool reconstruit_ = false;
+};
+
+class MiseEnOrdre : public SerieExercice {
+  public:
+    MiseEnOrdre(SourcesMots sources, ParametresExercice parametres);
+
+    void PrepareListe() override;
+    int Mode() const;
+
+    // Draws the next word (at level 1 shown in order first); returns its base entry.
+    std::string NouveauMot();
+    // Btn_Suivant while the word stands in order: it is mixed.
+    void Melange() { ligne_.Melange(); }
+    // A click on a piece, judged; a rebuilt word ends the item.
+    ClicPiece Clique(int piece);
+
+    const LignePieces& Ligne() const { return ligne_; }
+    const std::string& MotCourant() const { return entree_; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    std::string entree_;
+    LignePieces ligne_;
 };
 
 } // namespace voliane

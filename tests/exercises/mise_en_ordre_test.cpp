@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dossiers.h"
 #include "app/hasard.h"
 #include "app/texte.h"
 #include "exercises/melange_pieces.h"
 #include "exercises/mots_fixture.h"
+#include "support/fixtures.h"
 
 namespace voliane {
 namespace {
@@ -121,6 +123,47 @@ TEST(MiseEnOrdre, ArrangementsFauxEtReprises) {
     EXPECT_EQ(l.Clic(0), ClicPiece::Posee);
     EXPECT_EQ(l.Clic(1), ClicPiece::Posee);
     EXPECT_EQ(l.Clic(2), ClicPiece::Juste);
+    Alea().LibereGraine();
+}
+
+} // namespace
+} // namespace voliane
+
+namespace voliane {
+namespace {
+
+TEST(MiseEnOrdre, SerieParNiveauEtCredits) {
+    test::DossierTemp dossier;
+    DefinitDossiers(DossiersParDefaut(dossier.chemin()));
+    Alea().FixeGraine(9);
+    test::Lexique lex;
+    for (int i = 0; i < 20; ++i) {
+        const std::string m = std::string("ma") + static_cast<char>('a' + i) + "i";
+        lex.AjouteMot(Entree(m, "m.a." + m.substr(2, 1) + ".i", "m.a.l.i", "ma." + m.substr(2),
+                             "ma.li"),
+                      true);
+    }
+    MiseEnOrdre e(lex.Sources(), ParametresExercice{"1", "FMD", "Lucie", "o", "2", "", ""});
+    for (int L = 0; L < 3; ++L)
+        EXPECT_EQ(e.MotsDuNiveau(L), 4 * L + 8) << L;
+    // No word of three syllables in mode 3: too few words at every level.
+    MiseEnOrdre syllabes(lex.Sources(), ParametresExercice{"1", "FMD", "Lucie", "o", "3", "", ""});
+    EXPECT_EQ(syllabes.MotsDuNiveau(2), -1);
+
+    e.niveau = 0;
+    e.PrepareListe();
+    for (int item = 0; item <= e.dernierItem; ++item) {
+        const std::string mot = SerieExercice::MotDe(e.NouveauMot());
+        EXPECT_TRUE(e.Ligne().EnOrdre());
+        e.Melange();
+        for (int i = 0; i < 4; ++i)
+            e.Clique(i);
+        EXPECT_TRUE(e.Ligne().Reconstruit()) << mot;
+        EXPECT_EQ(e.serieFinie, item == e.dernierItem);
+        // Every word rebuilt is credited 12, but the last of the series.
+        EXPECT_EQ(lex.credits[mot], item < e.dernierItem ? 12 : 0) << mot;
+    }
+    EXPECT_EQ(e.Resultat(), "[N]1|[M]8|[J]8|[F]0");
     Alea().LibereGraine();
 }
 

@@ -88,12 +88,14 @@ GRAPHIES = [
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
  ("Les lettres oin", "o, i et n ensemble se lisent [oin] (foin, poing, pingouin).",
-  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "ijklmopqrstuvwx", ""),
+  # No reordering of syllables: no word of the lesson has three.
+  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "jklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- # No dictation: its first level leaves out the words with a silent letter, here all of them.
+ # No dictation, syllable or reordering screens: their first level leaves out the words with a
+ # silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "ijklmoprstuvwx", ""),
+  ["[GRAPHIE]h/#"], "prstuvwx", ""),
 ]
 
 CHAINES = [
