@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "exercises/filtres_mots.h"
 
 namespace voliane {
@@ -90,6 +92,44 @@ bool RetourAdmis(std::string_view texte, int p) {
 
 bool SupprimeAdmis(std::string_view texte, int p) {
     return p >= 0 && p < static_cast<int>(texte.size()) && texte[static_cast<size_t>(p)] == ' ';
+}
+
+SegmenteEnSyllabes::SegmenteEnSyllabes(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("SegmenteEnSyllabes"), std::move(sources), std::move(parametres)) {}
+
+void SegmenteEnSyllabes::PrepareListe() {
+    const int L = niveau;
+    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
+        return MotASegmenter(e, L, parametres_.phoneme);
+    });
+    FinitSerie(serie_, 5 * L + 10);
+}
+
+std::string SegmenteEnSyllabes::NouveauMot() {
+    DebuteItem();
+    Alea().ReInitialise();
+    const Tirage t = TireMot(serie_);
+    entree_ = t.base;
+    texte_ = MotDe(t.base);
+    attendu_ = TexteAttendu(t.base);
+    resolu_ = false;
+    return entree_;
+}
+
+JugementCoupe SegmenteEnSyllabes::Clique(int p) {
+    if (resolu_)
+        return JugementCoupe::Rien;
+    ClicCoupe r = CoupeOuJoint(texte_, p, attendu_);
+    texte_ = std::move(r.texte);
+    if (r.jugement == JugementCoupe::Resolu) {
+        resolu_ = true;
+        attendu_.clear();
+        Juste(entree_, 10);
+        TermineItem();
+    } else if (r.jugement == JugementCoupe::CoupeFausse) {
+        Faux();
+    }
+    return r.jugement;
 }
 
 } // namespace voliane

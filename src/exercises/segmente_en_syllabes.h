@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/liste_triee.h"
+#include "exercises/coquille.h"
+
 namespace voliane {
 
 // Whether a word base entry may be asked at level L (0..2) with the lesson's sound.
@@ -30,5 +33,30 @@ ClicCoupe CoupeOuJoint(std::string texte, int p, std::string_view attendu);
 bool EspaceAdmis(std::string_view texte, int p);
 bool RetourAdmis(std::string_view texte, int p);
 bool SupprimeAdmis(std::string_view texte, int p);
+
+class SegmenteEnSyllabes : public SerieExercice {
+  public:
+    SegmenteEnSyllabes(SourcesMots sources, ParametresExercice parametres);
+
+    void PrepareListe() override;
+    // Draws the next word and shows it uncut; returns its base entry.
+    std::string NouveauMot();
+    // A click that left the caret at p: the text changed, then judged.
+    JugementCoupe Clique(int p);
+    // The text as the keyboard left it (typing is not judged).
+    void Tape(std::string texte) { texte_ = std::move(texte); }
+
+    const std::string& Texte() const { return texte_; }
+    bool Resolu() const { return resolu_; }
+    const std::string& MotCourant() const { return entree_; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    std::string entree_;
+    std::string texte_;
+    std::string attendu_;
+    bool resolu_ = false;
+};
 
 } // namespace voliane

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <map>
 
@@ -13,10 +14,12 @@
 #include "app/hasard.h"
 #include "app/texte.h"
 #include "app/ui/bouton_image.h"
+#include "app/ui/texte_qt.h"
 #include "exercises/mots_fixture.h"
 #include "exercises/tableau_fixture.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
+#include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -137,6 +140,81 @@ TEST_F(EcransSyllabes, MiseEnOrdreDesSyllabes) {
     Clique(Controle(&tableau, "Btn_Suivant"));
     EXPECT_EQ(palmiers, "100 100 075 100 100 100 ");
     EXPECT_EQ(Resultat(), Attendu('i', "[N]1|[M]6|[J]6|[F]1"));
+}
+
+// A click in the edit line that leaves its caret at p.
+void CliqueAuCaret(QLineEdit* saisie, int p) {
+    int debut = -1, fin = -1;
+    for (int x = 0; x < saisie->width(); ++x) {
+        if (saisie->cursorPositionAt(QPoint(x, saisie->height() / 2)) == p) {
+            if (debut < 0)
+                debut = x;
+            fin = x;
+        }
+    }
+    ASSERT_GE(debut, 0) << "caret " << p;
+    QTest::mouseClick(saisie, Qt::LeftButton, {}, QPoint((debut + fin) / 2, saisie->height() / 2));
+}
+
+TEST_F(EcransSyllabes, SegmenteEnSyllabes) {
+    EcranChoixExercice tableau;
+    tableau.show();
+    tableau.ChoisitSlot(11);
+    std::string palmiers;
+    QuandOuvert<EcranSegmenteEnSyllabes>([&](EcranSegmenteEnSyllabes* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Segmenter le mot en syllabes - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        const SegmenteEnSyllabes& jeu = e->Logique();
+        // Every word but robot, whose final t is silent; ten at most.
+        ASSERT_EQ(jeu.tailleSerie, 10);
+        auto* saisie = Controle<QLineEdit>(e, "Saisie_Texte");
+        bool faute = false;
+        for (int item = 0; item < 10; ++item) {
+            const MotFixture& m = Fixture(SerieExercice::MotDe(jeu.MotCourant()));
+            const std::string attendu = Remplace(m.sso, ".", " ");
+            ASSERT_EQ(DepuisQt(saisie->text()), m.mot);
+            if (!faute) {
+                // A cut inside a syllable that the word never shows: one wrong answer, the
+                // space stays until a click just after it takes it away.
+                const std::string mot = m.mot;
+                for (size_t p = 1; p + 1 < mot.size() && !faute; ++p) {
+                    const std::string marque = mot.substr(p - 1, 1) + " " + mot.substr(p, 1);
+                    if (attendu.find(marque) != std::string::npos)
+                        continue;
+                    CliqueAuCaret(saisie, static_cast<int>(p));
+                    EXPECT_EQ(DepuisQt(saisie->text()), mot.substr(0, p) + " " + mot.substr(p));
+                    EXPECT_EQ(jeu.fausses, 1);
+                    CliqueAuCaret(saisie, static_cast<int>(p) + 1);
+                    EXPECT_EQ(DepuisQt(saisie->text()), mot);
+                    faute = true;
+                }
+            }
+            // The cuts from the end, so the earlier places do not move.
+            const std::vector<std::string> syllabes = Decoupe(m.sso, ".");
+            std::vector<int> places;
+            int n = 0;
+            for (size_t i = 0; i + 1 < syllabes.size(); ++i)
+                places.push_back(n += static_cast<int>(syllabes[i].size()));
+            for (auto it = places.rbegin(); it != places.rend(); ++it) {
+                EXPECT_FALSE(e->Suivant()->isEnabled());
+                CliqueAuCaret(saisie, *it);
+            }
+            EXPECT_EQ(DepuisQt(saisie->text()), attendu);
+            EXPECT_TRUE(saisie->isReadOnly());
+            palmiers += jeu.palmiers[static_cast<size_t>(item)] + " ";
+            ASSERT_TRUE(e->Suivant()->isEnabled());
+            // The next word with the next button, or with a click on the solved word.
+            if (item % 2 || item == 9)
+                Clique(e->Suivant());
+            else
+                QTest::mouseClick(saisie, Qt::LeftButton);
+        }
+        EXPECT_TRUE(faute);
+    });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(palmiers, "095 100 100 100 100 100 100 100 100 100 ");
+    EXPECT_EQ(Resultat(), Attendu('l', "[N]1|[M]10|[J]10|[F]1"));
 }
 
 } // namespace

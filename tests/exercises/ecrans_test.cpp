@@ -75,10 +75,11 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
-    // Only the built screens are offered: b (this one), q (the dictation) and the
-    // reordering slots i, m and o.
+    // Only the built screens are offered: b (this one), q (the dictation), the reordering
+    // slots i, m and o, and l (cutting into syllables).
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16 || i == 8 || i == 12 || i == 14) << i;
+        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16 || i == 8 || i == 12 || i == 14 || i == 11)
+            << i;
     EXPECT_EQ(tableau.SlotCourant(), 1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {

@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "app/dossiers.h"
+#include "app/hasard.h"
 #include "exercises/mots_fixture.h"
+#include "support/fixtures.h"
 
 namespace voliane {
 namespace {
@@ -103,6 +106,33 @@ TEST(SegmenteEnSyllabes, MotsAdmisParNiveau) {
             EXPECT_EQ(MotASegmenter(c.entree, L, "o"), c.niveaux[L])
                 << c.entree.substr(0, c.entree.find('\t')) << " L=" << L;
     EXPECT_EQ(TexteAttendu(cas[0].entree), "bal lon");
+}
+
+} // namespace
+} // namespace voliane
+
+namespace voliane {
+namespace {
+
+TEST(SegmenteEnSyllabes, LeClavierNeJugePasLeClicSuivantJuge) {
+    test::DossierTemp dossier;
+    DefinitDossiers(DossiersParDefaut(dossier.chemin()));
+    Alea().FixeGraine(2);
+    test::Lexique lex;
+    lex.AjouteMot(test::Entree("ballon", "b.a.ll.on", "b.a.l.\xA7", "bal.lon", "ba.l\xA7"), true);
+    SegmenteEnSyllabes e(lex.Sources(), ParametresExercice{"1", "FMD", "Lucie", "o", "", "", ""});
+    ASSERT_TRUE(e.ChoisitNiveau(0));
+    EXPECT_EQ(SerieExercice::MotDe(e.NouveauMot()), "ballon");
+    e.Tape("bal lon");
+    EXPECT_FALSE(e.Resolu());
+    EXPECT_EQ(e.Clique(0), JugementCoupe::Rien); // before the first letter: nothing at all
+    EXPECT_FALSE(e.Resolu());
+    // A click after the last letter changes nothing and judges the typed text.
+    EXPECT_EQ(e.Clique(7), JugementCoupe::Resolu);
+    EXPECT_TRUE(e.serieFinie);
+    EXPECT_EQ(lex.credits["ballon"], 10);
+    EXPECT_EQ(e.Resultat(), "[N]1|[M]1|[J]1|[F]0");
+    Alea().LibereGraine();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "exercises/tableau.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
+#include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -17,6 +18,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
+        {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
     };
     return ecrans;
 }
