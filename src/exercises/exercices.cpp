@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "exercises/ecris_mot.h"
+#include "exercises/mise_en_ordre.h"
+#include "exercises/segmente_en_syllabes.h"
 #include "exercises/son_present_absent.h"
 
 namespace voliane {
@@ -15,6 +17,10 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 5, -20, {}, &Cree<SonPresentAbsent>},
         {"EcrisMot", "Dict\xE9" "e de mots", nullptr, false, Besoin::Rien,
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
+        {"MiseEnOrdre", "Remise en ordre de mots", nullptr, false, Besoin::Rien,
+         true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
+        {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
+         true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
     };
     // clang-format on
     return fiches;

@@ -20,6 +20,7 @@
 #include "app/ui/twips.h"
 #include "exercises/enregistrement.h"
 #include "exercises/mots_fixture.h"
+#include "exercises/tableau_fixture.h"
 #include "exercises/sources_programme.h"
 #include "exercises/ui/choix_exercice.h"
 #include "exercises/ui/ecran_choix_exercice.h"
@@ -49,20 +50,8 @@ bool AvecO(const std::string& mot) {
 class Ecrans : public ::testing::Test {
   protected:
     void SetUp() override {
-        DefinitDossiers(DossiersParDefaut(d.chemin()));
-        std::string liste;
-        for (char c = 'a'; c <= 'x'; ++c)
-            liste += std::string(1, c) + " - Exercice " + c + "\r\n";
-        d.ecrit("Ressources/Liste_Exercices.txt", liste);
+        test::PrepareTableau(d, "b");
         d.ecrit("Ressources/Descriptif_exercices.txt", "[b]Entendre le son|dans le mot\r\n");
-        std::string groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
-        for (char c = 'a'; c <= 'x'; ++c)
-            groupe += std::string("[") + c + "]FMD\r\n";
-        d.ecrit("Bilans/01___grp.txt", groupe);
-        d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-        d.ecrit("Lecons/ZOZI/L_001.txt",
-                "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
-                "[EXERCICES]b\r\n");
         ListeTriee& base = LaBase();
         ListeTriee& lecon = LaListeMotsLecon();
         base.Vide();
@@ -80,10 +69,6 @@ class Ecrans : public ::testing::Test {
         }
         for (const char* m : {"papi", "lapin", "tapis", "sirop", "canard", "midi"})
             base.Ajoute(test::Entree(m, "p.a.p.i", "p.a.p.i", "pa.pi", "pa.pi"));
-        ChaineEchange() =
-            "[PHONEME]o\r\n[GRAPHEMES]o\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n"
-            "[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
-            TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
         Alea().FixeGraine(11);
     }
     void TearDown() override {
@@ -92,10 +77,7 @@ class Ecrans : public ::testing::Test {
         LaBase().Vide();
         LaListeMotsLecon().Vide();
     }
-    std::string DerniereLigne() {
-        const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
-        return lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
-    }
+    std::string DerniereLigne() { return test::DerniereLigneBilan(d); }
     test::DossierTemp d;
 };
 
@@ -103,9 +85,11 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
-    // Only the built screens are offered: b (this one) and q (the dictation).
+    // Only the built screens are offered: b (this one), q (the dictation), the reordering
+    // slots i, m and o, and l (cutting into syllables).
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16) << i;
+        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16 || i == 8 || i == 12 || i == 14 || i == 11)
+            << i;
     EXPECT_EQ(tableau.SlotCourant(), 1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {
