@@ -1,9 +1,14 @@
 #pragma once
 // Word base entries and lesson lists built in memory for the exercise tests.
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 
+#include "app/hasard.h"
 #include "app/liste_triee.h"
 #include "exercises/coquille.h"
 
@@ -16,6 +21,21 @@ inline std::string Entree(const std::string& mot, const std::string& sgo, const 
     return mot + "\t[SGO]" + sgo + "\t[SGP]" + sgp + "\t[SSO]" + sso + "\t[SSP]" + ssp + "\t[FIM]" +
            mot + "\t[DIFF]1\t[RANG]" + rang + "\t[NOEC]" + noec;
 }
+
+// A sorted list holding exactly these entries.
+inline ListeTriee Liste(std::initializer_list<const char*> entrees) {
+    ListeTriee l;
+    for (const char* e : entrees)
+        l.Ajoute(e);
+    return l;
+}
+
+// Tests whose draws start from a fixed seed.
+template <std::uint64_t Graine> class GraineFixe : public ::testing::Test {
+  protected:
+    void SetUp() override { Alea().FixeGraine(Graine); }
+    void TearDown() override { Alea().LibereGraine(); }
+};
 
 // Word lists and a practice history kept in the test.
 struct Lexique {
