@@ -4,6 +4,7 @@
 
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 
 namespace voliane {
 
@@ -141,6 +142,53 @@ std::string MotACompleter::ChoixLePlusLong() const {
     for (const std::string& c : choix_) {
         if (c.size() >= r.size())
             r = c;
+    }
+    return r;
+}
+
+Completer::Completer(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("Completer"), std::move(sources), std::move(parametres)) {}
+
+std::vector<PieceMot> Completer::Pieces(std::string_view entreeBase) const {
+    return PiecesDuMot(entreeBase, parametres_.phoneme, parametres_.graphemes,
+                       parametres_.graphies);
+}
+
+void Completer::PrepareListe() {
+    choix_ = ChoixCompleter(parametres_.phoneme, parametres_.graphemes, parametres_.graphies);
+    const int L = niveau;
+    // A word with no blank could only be answered wrong.
+    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
+        const std::string sgo = LitCleTab("[SGO]", e);
+        return std::count(sgo.begin(), sgo.end(), '.') <= 4 * L + 7 && AUnBlanc(Pieces(e));
+    });
+    FinitSerie(serie_, 5 * L + 10);
+}
+
+std::string Completer::DebutItem() {
+    DebuteItem();
+    const Tirage t = TireMot(serie_);
+    entree_ = t.base;
+    mot_ = MotACompleter(Pieces(entree_), choix_);
+    return entree_;
+}
+
+MotACompleter::Reponse Completer::Choisit(int j) {
+    const MotACompleter::Reponse r = mot_.Choisit(j);
+    switch (r) {
+    case MotACompleter::Reponse::Faux:
+        Faux();
+        break;
+    case MotACompleter::Reponse::Juste:
+        Juste(entree_, 0);
+        break;
+    case MotACompleter::Reponse::Complet:
+        // The last word of a series is not credited.
+        Juste(entree_, item < dernierItem ? 12 : 0);
+        TermineItem();
+        break;
+    default:
+        break;
     }
     return r;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/coquille.h"
+
 namespace voliane {
 
 // One piece of the word on the line: plain text, or a blank expecting a grapheme.
@@ -54,6 +56,31 @@ class MotACompleter {
     std::vector<PieceMot> pieces_;
     std::vector<std::string> choix_;
     std::vector<EtatChoix> etats_;
+};
+
+class Completer : public SerieExercice {
+  public:
+    Completer(SourcesMots sources, ParametresExercice parametres);
+
+    // Words of at most 8, 12 or 16 graphemes that have a blank.
+    void PrepareListe() override;
+    // Draws the next word; returns its base entry.
+    std::string DebutItem();
+    MotACompleter::Reponse Choisit(int j);
+
+    const MotACompleter& Mot() const { return mot_; }
+    const std::vector<std::string>& Choix() const { return choix_; }
+    const std::string& EntreeCourante() const { return entree_; }
+    bool DitLeMot() const { return niveau == 0; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    std::vector<PieceMot> Pieces(std::string_view entreeBase) const;
+
+    ListeTriee serie_;
+    std::vector<std::string> choix_;
+    MotACompleter mot_;
+    std::string entree_;
 };
 
 } // namespace voliane

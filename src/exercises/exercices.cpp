@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
 #include "exercises/son_present_absent.h"
 
@@ -15,6 +16,8 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 5, -20, {}, &Cree<SonPresentAbsent>},
         {"EcrisMot", "Dict\xE9" "e de mots", nullptr, false, Besoin::Rien,
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
+        {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
+         false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
     };
     // clang-format on
     return fiches;

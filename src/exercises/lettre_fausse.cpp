@@ -13,7 +13,7 @@ const std::array<std::string, 5> kClasses = {"aeiou", "bdpq", "cmnrsv", "fhklt",
 
 } // namespace
 
-int ClasseLettre(char c) {
+int ClasseLettreFausse(char c) {
     for (size_t i = 0; i < kClasses.size(); ++i) {
         if (kClasses[i].find(c) != std::string::npos)
             return static_cast<int>(i);
@@ -26,7 +26,7 @@ const std::string& LettresDeClasse(int classe) {
 }
 
 bool ALettreRemplacable(std::string_view mot) {
-    return std::any_of(mot.begin(), mot.end(), [](char c) { return ClasseLettre(c) >= 0; });
+    return std::any_of(mot.begin(), mot.end(), [](char c) { return ClasseLettreFausse(c) >= 0; });
 }
 
 LettreRemplacee TireLettreFausse(std::string_view mot) {
@@ -34,14 +34,14 @@ LettreRemplacee TireLettreFausse(std::string_view mot) {
     // gives the odds of drawing again until both fit, in one bounded draw.
     std::vector<int> places;
     for (size_t i = 0; i < mot.size(); ++i) {
-        if (ClasseLettre(mot[i]) >= 0)
+        if (ClasseLettreFausse(mot[i]) >= 0)
             places.push_back(static_cast<int>(i));
     }
     if (places.empty())
         return {};
     const int p =
         places[static_cast<size_t>(Alea().Suivant() * static_cast<double>(places.size()))];
-    std::string autres = LettresDeClasse(ClasseLettre(mot[static_cast<size_t>(p)]));
+    std::string autres = LettresDeClasse(ClasseLettreFausse(mot[static_cast<size_t>(p)]));
     autres.erase(autres.find(mot[static_cast<size_t>(p)]), 1);
     const char c =
         autres[static_cast<size_t>(Alea().Suivant() * static_cast<double>(autres.size()))];

@@ -10,7 +10,7 @@ namespace voliane {
 
 // The class of a letter (0..4), −1 for a letter that is never replaced (accented letters,
 // w, x, y, z, capitals...).
-int ClasseLettre(char c);
+int ClasseLettreFausse(char c);
 const std::string& LettresDeClasse(int classe);
 bool ALettreRemplacable(std::string_view mot);
 

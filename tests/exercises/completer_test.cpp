@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/dossiers.h"
 #include "exercises/mots_fixture.h"
+#include "support/fixtures.h"
 
 namespace voliane {
 namespace {
@@ -73,6 +77,65 @@ TEST(Completer, RemplissageDesBlancs) {
     // The word is whole: any choice goes on.
     EXPECT_EQ(m.Choisit(1), R::Suivant);
     EXPECT_EQ(m.PremierBlanc(), -1);
+}
+
+class CompleterSerie : public test::GraineFixe<4> {
+  protected:
+    void SetUp() override {
+        test::GraineFixe<4>::SetUp();
+        DefinitDossiers(DossiersParDefaut(dossier.chemin()));
+    }
+    test::DossierTemp dossier;
+    test::Lexique lex;
+};
+
+TEST_F(CompleterSerie, MotSansBlancEtGraphemesParNiveau) {
+    lex.AjouteMot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"), true);
+    lex.AjouteMot(test::Entree("bateau", "b.a.t.eau", "b.a.t.o", "ba.teau", "ba.to"), true);
+    // No grapheme of the lesson spells its o: no blank, never asked.
+    lex.AjouteMot(test::Entree("oignon", "oi.gn.on", "wa.N.\xA7", "oi.gnon", "wa.N\xA7"), true);
+    // Nine graphemes: level 2 and up.
+    lex.AjouteMot(test::Entree("motocross", "m.o.t.o.c.r.o.ss.e", "m.o.t.o.k.R.o.s.#",
+                               "mo.to.cross", "mo.to.kRos"),
+                  true);
+    Completer c(lex.Sources(), {"1", "FMD", "Lucie", "o", "", "o.au.eau", ""});
+    EXPECT_EQ(c.MotsDuNiveau(0), 2);
+    EXPECT_EQ(c.MotsDuNiveau(1), 3);
+    for (const std::string& e : c.Serie())
+        EXPECT_NE(e.substr(3), "oignon");
+    // A spelling lesson: the same rule on its spellings.
+    Completer g(lex.Sources(), {"1", "FMD", "Lucie", "", "", "", "eau.ss"});
+    EXPECT_EQ(g.MotsDuNiveau(2), 2);
+}
+
+TEST_F(CompleterSerie, CreditsEtFinDeSerie) {
+    lex.AjouteMot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"), true);
+    lex.AjouteMot(test::Entree("bateau", "b.a.t.eau", "b.a.t.o", "ba.teau", "ba.to"), true);
+    Completer c(lex.Sources(), {"1", "FMD", "Lucie", "o", "", "o.au.eau", ""});
+    ASSERT_TRUE(c.ChoisitNiveau(0));
+    std::vector<std::string> mots;
+    for (int item = 0; item < 2; ++item) {
+        mots.push_back(SerieExercice::MotDe(c.DebutItem()));
+        const std::vector<std::string> reponses = mots.back() == "moto"
+                                                      ? std::vector<std::string>{"o", "o"}
+                                                      : std::vector<std::string>{"eau"};
+        if (item == 0) {
+            EXPECT_EQ(c.Choisit(1), MotACompleter::Reponse::Faux); // au
+            EXPECT_EQ(c.palmiers[0], "080");
+        }
+        for (const std::string& r : reponses) {
+            const auto& choix = c.Choix();
+            const int j =
+                static_cast<int>(std::find(choix.begin(), choix.end(), r) - choix.begin());
+            c.Choisit(j);
+        }
+        EXPECT_TRUE(c.Mot().Complet());
+    }
+    EXPECT_TRUE(c.serieFinie);
+    EXPECT_EQ(c.Resultat(), "[N]1|[M]2|[J]3|[F]1");
+    // The first word is credited 12, the last of the series nothing.
+    EXPECT_EQ(lex.credits[mots[0]], 12);
+    EXPECT_EQ(lex.credits.count(mots[1]), 0u);
 }
 
 } // namespace

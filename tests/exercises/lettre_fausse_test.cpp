@@ -15,7 +15,7 @@ TEST(LettreFausse, ClassesDeLettres) {
                {'f', 3},  {'t', 3},     {'g', 4},     {'j', 4},  {'w', -1}, {'y', -1},
                {'z', -1}, {'\xE9', -1}, {'\xE7', -1}, {'B', -1}, {'-', -1}};
     for (const Cas& c : cas)
-        EXPECT_EQ(ClasseLettre(c.lettre), c.classe) << c.lettre;
+        EXPECT_EQ(ClasseLettreFausse(c.lettre), c.classe) << c.lettre;
     EXPECT_TRUE(ALettreRemplacable("\xE9t\xE9"));
     EXPECT_FALSE(ALettreRemplacable("wxyz"));
     EXPECT_TRUE(ALettreRemplacable("zoo"));
@@ -32,7 +32,7 @@ TEST(LettreFausse, LaLettreFausseEstUneAutreDeSaClasse) {
             ASSERT_GE(r.position, 0) << mot;
             const char vraie = mot[r.position];
             EXPECT_NE(r.lettre, vraie) << mot;
-            EXPECT_EQ(ClasseLettre(r.lettre), ClasseLettre(vraie)) << mot;
+            EXPECT_EQ(ClasseLettreFausse(r.lettre), ClasseLettreFausse(vraie)) << mot;
         }
     }
     // Accented letters and w, x, y, z are never replaced.
