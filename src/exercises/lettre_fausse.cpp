@@ -4,6 +4,9 @@
 #include <array>
 
 #include "app/hasard.h"
+#include "app/script.h"
+#include "app/texte.h"
+#include "exercises/exercices.h"
 
 namespace voliane {
 
@@ -86,6 +89,57 @@ LettresDuTrio::Reponse LettresDuTrio::Clique(int k) {
 bool LettresDuTrio::Complet() const {
     return std::none_of(cellules_.begin(), cellules_.end(),
                         [](const CelluleLettre& c) { return c.vraie != 0; });
+}
+
+LettreFausse::LettreFausse(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("LettreFausse"), std::move(sources), std::move(parametres)) {}
+
+void LettreFausse::PrepareListe() {
+    const int L = niveau;
+    // At most 12 letters, so that the three words of an item always fit the cells; a word
+    // without a replaceable letter would never get its wrong letter.
+    const int longueur = std::min(2 * L + 9, kLongueurMaxLettreFausse);
+    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
+        const std::string mot = MotDe(e);
+        if (mot.empty() || static_cast<int>(mot.size()) > longueur || !ALettreRemplacable(mot))
+            return false;
+        return L > 0 || !Contient(LitCleTab("[SGP]", e), "#");
+    });
+    TronqueSerie(serie_, 3 * L + 12);
+    const int n = serie_.Taille() / 3 * 3;
+    TronqueSerie(serie_, n);
+    FixeSerie(n / 3, n);
+}
+
+std::vector<std::string> LettreFausse::DebutItem() {
+    DebuteItem();
+    entrees_.clear();
+    std::vector<std::string> mots;
+    for (int i = 0; i < 3 && !serie_.EstVide(); ++i) {
+        const Tirage t = TireMot(serie_);
+        entrees_.push_back(t.base);
+        mots.push_back(t.mot);
+    }
+    lettres_ = LettresDuTrio(mots);
+    return entrees_;
+}
+
+LettresDuTrio::Reponse LettreFausse::Clique(int k) {
+    const LettresDuTrio::Reponse r = lettres_.Clique(k);
+    if (r == LettresDuTrio::Reponse::Faux) {
+        Faux();
+    } else if (r != LettresDuTrio::Reponse::Rien) {
+        const size_t mot = static_cast<size_t>(lettres_.Cellules()[static_cast<size_t>(k)].mot);
+        Juste(mot < entrees_.size() ? entrees_[mot] : std::string(), 0);
+    }
+    // Every word of an item is credited once the item is done, but for the last item.
+    if (r == LettresDuTrio::Reponse::Complet && !TermineItem() && sources_.crediteMot) {
+        for (const std::string& e : entrees_) {
+            if (!e.empty())
+                sources_.crediteMot(e, 8);
+        }
+    }
+    return r;
 }
 
 } // namespace voliane

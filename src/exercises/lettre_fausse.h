@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exercises/coquille.h"
+
 namespace voliane {
 
 // The class of a letter (0..4), −1 for a letter that is never replaced (accented letters,
@@ -48,6 +50,29 @@ class LettresDuTrio {
 
   private:
     std::vector<CelluleLettre> cellules_;
+};
+
+class LettreFausse : public SerieExercice {
+  public:
+    LettreFausse(SourcesMots sources, ParametresExercice parametres);
+
+    // Words of at most 9, 11 or 12 letters that have a replaceable letter, in threes.
+    void PrepareListe() override;
+    int ReponsesParfaites() const override { return 3 * (dernierItem + 1); }
+
+    // Draws the item's words (three, fewer if the list runs out); returns their base
+    // entries, and writes them with their wrong letters.
+    std::vector<std::string> DebutItem();
+    LettresDuTrio::Reponse Clique(int cellule);
+
+    const LettresDuTrio& Lettres() const { return lettres_; }
+    bool DitLesMots() const { return niveau == 0; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    std::vector<std::string> entrees_;
+    LettresDuTrio lettres_;
 };
 
 } // namespace voliane

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 #include "app/dossiers.h"
@@ -15,6 +17,7 @@
 #include "exercises/mots_fixture.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_completer.h"
+#include "exercises/ui/ecran_lettre_fausse.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -146,6 +149,51 @@ TEST_F(EcransOrthographe, Completer) {
     EXPECT_EQ(ligne, "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]r|[N]1|[M]9|[J]12|[F]1");
     // Eight words credited 12 on top of their rank, the last of the series nothing.
     EXPECT_EQ(Credites("17"), 8);
+}
+
+TEST_F(EcransOrthographe, LettreFausse) {
+    const std::string ligne = Joue<EcranLettreFausse>(15, [&](EcranLettreFausse* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Trouver la lettre fausse - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        // Eight words without a silent letter: six, in two items.
+        for (int item = 0; item < 2; ++item) {
+            for (int j = 0; j < 3; ++j) {
+                const std::string entree =
+                    DepuisQt(Controle(e, ("photo_" + std::to_string(j)).c_str())
+                                 ->property("entree")
+                                 .toString());
+                const std::string mot = entree.substr(0, entree.find('\t'));
+                Connu(mot);
+                // The word's cells, in order: the one that differs from the word is wrong.
+                std::vector<QLabel*> cellules;
+                for (QLabel* c : e->findChildren<QLabel*>(QRegularExpression("^etiqu_lettre_")))
+                    if (c->isVisible() && c->property("mot").toInt() == j)
+                        cellules.push_back(c);
+                std::sort(cellules.begin(), cellules.end(),
+                          [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+                ASSERT_EQ(cellules.size(), mot.size()) << mot;
+                int fausse = -1;
+                for (size_t k = 0; k < mot.size(); ++k)
+                    if (DepuisQt(cellules[k]->text()) != std::string(1, mot[k])) {
+                        EXPECT_EQ(fausse, -1) << mot;
+                        fausse = static_cast<int>(k);
+                    }
+                ASSERT_GE(fausse, 0) << mot;
+                if (item == 0 && j == 0) {
+                    Clique(cellules[fausse == 0 ? 1 : 0]);
+                    EXPECT_EQ(e->Logique().palmiers[0], "080");
+                }
+                EXPECT_FALSE(e->Suivant()->isEnabled());
+                Clique(cellules[static_cast<size_t>(fausse)]);
+                EXPECT_EQ(DepuisQt(cellules[static_cast<size_t>(fausse)]->text()),
+                          std::string(1, mot[static_cast<size_t>(fausse)]));
+            }
+            EXPECT_TRUE(e->Suivant()->isEnabled());
+            Clique(e->Suivant());
+        }
+    });
+    EXPECT_EQ(ligne, "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]p|[N]1|[M]6|[J]6|[F]1");
+    EXPECT_EQ(Credites("13"), 3);
 }
 
 } // namespace

@@ -10,15 +10,13 @@
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "exercises/ui/photo_mot.h"
+#include "exercises/ui/teintes.h"
 
 namespace voliane {
 
 namespace {
 
 const QColor kBleu = CouleurVB(0x00FF7070);
-const QColor kPale = CouleurVB(0x00FFF0D0);
-const QColor kTeal = CouleurVB(0x00808050);
-const QColor kRouge = CouleurVB(0x000000FF);
 constexpr int kCadreGauche = 4680, kCadreHaut = 720, kCadreCote = 6000;
 constexpr int kCentre = kCadreGauche + kCadreCote / 2;
 constexpr int kLigneY = 7410;
@@ -110,17 +108,8 @@ void EcranCompleter::MontreChoix() {
     for (size_t j = 0; j < textes.size(); ++j) {
         EtiquetteCliquable* l = Etiquette(choix_, "Etiq_Grapheme", j);
         l->setText(VersQt(textes[j]));
-        switch (mot.Etat(static_cast<int>(j))) {
-        case EtatChoix::Normal:
-            Colore(l, kPale, kTeal);
-            break;
-        case EtatChoix::Refuse:
-            Colore(l, Qt::white, kRouge);
-            break;
-        case EtatChoix::Choisi:
-            Colore(l, kBleu, Qt::white);
-            break;
-        }
+        static const Teinte kTeintes[] = {Teinte::AChoisir, Teinte::Refusee, Teinte::Trouvee};
+        ColoreSelon(l, kTeintes[static_cast<int>(mot.Etat(static_cast<int>(j)))]);
         tailles.push_back(TailleTwips(l));
     }
     if (tailles.empty())
@@ -170,7 +159,7 @@ void EcranCompleter::MontrePieces() {
         l->setProperty("rempli", p.blanc && p.rempli);
         l->setProperty("attendu", vide ? VersQt(p.texte) : QString());
         if (p.blanc && p.rempli)
-            Colore(l, kBleu, Qt::white);
+            ColoreSelon(l, Teinte::Trouvee);
         else
             Colore(l, Qt::white, Qt::black);
         tailles.push_back(TailleTwips(l));

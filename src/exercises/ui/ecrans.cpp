@@ -8,6 +8,7 @@
 #include "exercises/tableau.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -17,6 +18,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
         {"Completer", &CreeEcran<EcranCompleter>},
+        {"LettreFausse", &CreeEcran<EcranLettreFausse>},
     };
     return ecrans;
 }
