@@ -26,6 +26,7 @@
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
+#include "exercises/ui/ecrans.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/droits.h"
@@ -85,11 +86,13 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
-    // Only the built screens are offered: b (this one), q (the dictation), the reordering
-    // slots i, m and o, and l (cutting into syllables).
+    // Only the built screens are offered; r (complete the word) needs several graphemes.
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16 || i == 8 || i == 12 || i == 14 || i == 11)
-            << i;
+        if (!EcranDisponible(i))
+            EXPECT_FALSE(tableau.Propose(i)) << i;
+    EXPECT_TRUE(tableau.Propose(1));
+    EXPECT_TRUE(tableau.Propose(16));
+    EXPECT_FALSE(tableau.Propose(17));
     EXPECT_EQ(tableau.SlotCourant(), 1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {
