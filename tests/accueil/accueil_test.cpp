@@ -10,6 +10,7 @@
 #include "app/texte.h"
 #include "pupils/accueil.h"
 #include "pupils/empreinte.h"
+#include "support/droits.h"
 
 namespace voliane {
 namespace {
@@ -259,7 +260,7 @@ TEST_F(AccueilTest, AnEmptyOrUnreadableGroupFileIsToldAndTheOtherGroupsStayUsabl
                                       fs::perms::others_read | fs::perms::others_write);
     fs::permissions(bilans / "03___grp.txt", fs::perms::none);
     {
-        test::DroitsOrdinaires droits;
+        test::SansDroitsRoot droits;
         regles.GroupeSuivant();
     }
     fs::permissions(bilans / "03___grp.txt", fs::perms::owner_read | fs::perms::owner_write);
@@ -311,7 +312,7 @@ TEST_F(AccueilTest, ASignUpThatCannotBeWrittenIsToldAndTheSlotStaysFree) {
                                 fs::perms::others_write, fs::perm_options::remove);
     test::RecueilMessages recueil;
     {
-        test::DroitsOrdinaires droits;
+        test::SansDroitsRoot droits;
         regles.CliqueNom(5);
     }
     fs::permissions(bilans, fs::perms::owner_write, fs::perm_options::add);

@@ -16,6 +16,7 @@
 #include "pupils/groupes.h"
 #include "pupils/parametres.h"
 #include "pupils/resultats.h"
+#include "support/droits.h"
 #include "support/fixtures.h"
 
 using namespace voliane;
@@ -60,7 +61,7 @@ bool SousCondition(const fs::path& bilans, Condition c, const std::function<bool
                             perms::group_exec | perms::others_read | perms::others_exec);
         bool r;
         {
-            test::DroitsOrdinaires droits;
+            test::SansDroitsRoot droits;
             r = ecrit();
         }
         fs::permissions(bilans, perms::owner_all, fs::perm_options::add);
@@ -180,7 +181,7 @@ TEST(EchecsEcriture, UnFichierIllisibleNEstPasRemplaceParUnTexteVide) {
     fs::permissions(p.bilans(), fs::perms::all, fs::perm_options::add);
     test::RecueilMessages recueil;
     {
-        test::DroitsOrdinaires droits;
+        test::SansDroitsRoot droits;
         EXPECT_FALSE(EcritEleve(FichierEleve(0, 0), "Tom", ""));
         EXPECT_FALSE(ModifieFichierGroupe(0, [](std::string& t) {
             t = "[NOM]x";
