@@ -37,7 +37,7 @@ TEST(BaseMots, ChargeLesLignesSansLeurEtiquette) {
                                         "bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o"}));
     // The lines left out are told once, with their numbers, and kept for a rewrite.
     ASSERT_EQ(recueil.messages.size(), 1u);
-    EXPECT_TRUE(Contient(recueil.messages[0].texte, "3 ligne(s) de la base de mots"));
+    EXPECT_TRUE(Contient(recueil.messages[0].texte, "3 lignes de la base de mots"));
     EXPECT_TRUE(Contient(recueil.messages[0].texte, "- ligne 4 : la ligne ne commence pas"));
     ASSERT_EQ(LignesEcarteesBase().size(), 3u);
     EXPECT_EQ(LignesEcarteesBase()[0].ligne, "[XXX]zoo\t[SGO]z.oo");
