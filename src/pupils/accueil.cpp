@@ -531,7 +531,8 @@ void Accueil::GroupeSuivant() {
     if (!creationGroupe_)
         return;
     if (!DemandeOuiNon("Voulez-vous cr\xE9"
-                       "er un nouveau groupe ?", LEGENDE_FENETRE, Icone::Question))
+                       "er un nouveau groupe ?",
+                       LEGENDE_FENETRE, Icone::Question))
         return;
     if (!VerifieProfesseur())
         return;

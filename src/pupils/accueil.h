@@ -19,7 +19,7 @@ namespace voliane {
 
 inline constexpr int DERNIER_GROUPE = NombreGroupes - 1;
 inline constexpr std::string_view LEGENDE_PROFESSEUR = "D\xE9"
-                                                      "connexion professeur";
+                                                       "connexion professeur";
 // The longest name a slot holds.
 inline constexpr size_t LONGUEUR_NOM = 14;
 

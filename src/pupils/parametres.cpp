@@ -53,12 +53,13 @@ bool EcritParametre(std::string_view cle, std::string_view valeur) {
     return CreeChemin(LesDossiers().bilans) &&
            ModifieFichierTexte(FichierParametres(), "les param\xE8tres g\xE9n\xE9raux",
                                [&](std::string& t) {
-               // A file gone meanwhile comes back with its defaults, not with one key.
-               if (t.empty())
-                   t = TexteParametresParDefaut();
-               t = EcritCle(cle, t, v);
-               return true;
-           });
+                                   // A file gone meanwhile comes back with its defaults, not with
+                                   // one key.
+                                   if (t.empty())
+                                       t = TexteParametresParDefaut();
+                                   t = EcritCle(cle, t, v);
+                                   return true;
+                               });
 }
 
 std::string MotPasseProfesseur() {

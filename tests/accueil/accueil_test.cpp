@@ -308,8 +308,9 @@ TEST_F(AccueilTest, EscapeGivesUpTheNameBeingTyped) {
 TEST_F(AccueilTest, ASignUpThatCannotBeWrittenIsToldAndTheSlotStaysFree) {
     regles.Actualise();
     const fs::path bilans = programme.dossier / "Bilans";
-    fs::permissions(bilans, fs::perms::owner_write | fs::perms::group_write |
-                                fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(bilans,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     test::RecueilMessages recueil;
     {
         test::SansDroitsRoot droits;
