@@ -34,6 +34,8 @@ Accueil::Accueil() = default;
 
 void Accueil::Actualise() {
     ChaineEchange().clear();
+    // A group move or deletion cut short by a kill is finished before any group is read.
+    ReprendOperationGroupes();
     CreeParametresParDefaut();
     const ParametresGeneraux p = LitParametres();
     motPasseProf_ = DecrypteTexte(p.motPasseCrypte, CleMotsDePasse(LesDossiers().programme));
@@ -391,7 +393,8 @@ void Accueil::Parametres() {
         ecrans_.astuce();
     ChaineEchange() = DeuxChiffres(groupe_);
     ecrans_.menuProfesseur();
-    Actualise();
+    if (!termine_)
+        Actualise();
 }
 
 void Accueil::OuvreGroupe(int groupe) {
@@ -432,14 +435,18 @@ void Accueil::GroupeSuivant() {
 }
 
 void Accueil::Ferme(std::time_t maintenant) {
-    FinitNom();
+    if (!termine_)
+        FinitNom();
     FermeSons();
+    if (termine_)
+        return;
     if (!RappelMiseAJourDu(LesDossiers().bilans / "Coordonnees.dat", maintenant))
         return;
     const std::string question =
         "Des mises \xE0 jour pour le logiciel ou les exercices sont peut-\xEAtre disponibles. "
         "Voulez-vous lancer le logiciel de mise \xE0 jour de l'application?\r\n\r\n"
-        "Ce message de rappel vous est  propose en mars et en septembre de chaque annee.\r\n" +
+        "Ce message de rappel vous est propos\xE9 chaque ann\xE9"
+        "e \xE0 partir du 1er mai.\r\n" +
         ParametreInstallation(LesDossiers().programme, "[invitation_site]",
                               "Retrouvez les nouveaut\xE9s sur notre site internet.");
     if (!DemandeOuiNon(question, LEGENDE_FENETRE, Icone::Question))

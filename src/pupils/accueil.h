@@ -75,6 +75,10 @@ class Accueil {
     void Deconnecte();
     // Before the program ends: finishes a name and offers the update reminder.
     void Ferme(std::time_t maintenant = std::time(nullptr));
+    // The teacher menu ends the program at once (new school year, updater): nothing is
+    // refreshed or asked any more.
+    void Termine() { termine_ = true; }
+    bool EstTermine() const { return termine_; }
 
     // State shown by the window.
     int Groupe() const { return groupe_; }
@@ -132,6 +136,7 @@ class Accueil {
     bool PlaceNommee() const;
 
     Ecrans ecrans_;
+    bool termine_ = false;
     int groupe_ = 0;
     int place_ = -1;
     std::filesystem::path fichierEleve_;
