@@ -19,6 +19,7 @@ frmTip::frmTip(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
+    setStyleSheet("QCheckBox { background: white; }");
     auto* cadre = new QLabel(this);
     cadre->setObjectName("Support_Astuce");
     cadre->setFrameShape(QFrame::Box);

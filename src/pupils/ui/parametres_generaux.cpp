@@ -57,7 +57,8 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent) : QDialog(parent) {
     setObjectName("Parametres_Generaux");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setStyleSheet("QLineEdit[echoMode=\"2\"] { lineedit-password-character: 42; }");
+    setStyleSheet("QLineEdit[echoMode=\"2\"] { lineedit-password-character: 42; } "
+                  "QCheckBox { background: white; }");
 
     pleinEcran_ = Coche(this, "Coche_PleinEcran",
                         "Afficher la fenêtre de choix des élèves en plein écran", 180);

@@ -50,6 +50,7 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
     setObjectName("Parametres_Groupe");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setStyleSheet("QCheckBox, QRadioButton { background: white; }");
     const std::string requete = ChaineEchange();
     // A move or a deletion cut short is finished before anything is shown.
     if (!ReprendOperationGroupes())
@@ -66,13 +67,13 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
     supprimer_ = Bouton(this, "Btn_SupprimerGroupe", "&Supprimer le groupe", 240, 2250, 2400, 375);
 
     Etiquette(this, "Etiq_Nom", "Nom du groupe", 240, 2760, 3600);
-    nom_ = Pose(new QLineEdit(this), "Saisie_Nom", 240, 3030, 5700, 345);
+    nom_ = Pose(new QLineEdit(this), "Saisie_Nom", 240, 3030, 5940, 345);
     Etiquette(this, "Etiq_Methode", "Méthode :", 240, 3480, 1500);
-    methodes_ = Pose(new QListWidget(this), "Liste_Methodes", 240, 3750, 5700, 1500);
+    methodes_ = Pose(new QListWidget(this), "Liste_Methodes", 240, 3750, 5940, 1500);
     PoliceTwips(methodes_, "Courier New", 9.75);
     cadre_ = new QWidget(this);
     cadre_->setObjectName("cadre");
-    PlaceTwips(cadre_, 4260, 5370, 1680, 1260);
+    PlaceTwips(cadre_, 4500, 5370, 1680, 1260);
     cadre_->hide();
     photo_ = new QLabel(this);
     photo_->setObjectName("photo");
