@@ -53,9 +53,14 @@ bool pas() {
     return true;
 }
 
+// A file is there, readable or not.
 bool existe(const fs::path& f) {
     std::error_code ec;
     return fs::exists(f, ec);
+}
+bool present(const fs::path& f) {
+    std::error_code ec;
+    return fs::is_regular_file(ResoutChemin(f), ec);
 }
 
 // Renames without ever replacing a file; a missing source is a step already done.
@@ -127,7 +132,7 @@ void ajoute(std::vector<Etape>& etapes, const std::string& gg, const std::string
     const std::vector<std::string> vers =
         vv.empty() ? std::vector<std::string>() : nomsDuGroupe(vv);
     for (size_t i = 0; i < de.size(); ++i)
-        if (FichierExiste(LesDossiers().bilans / de[i]))
+        if (present(LesDossiers().bilans / de[i]))
             etapes.push_back({de[i], vv.empty() ? std::string() : vers[i]});
 }
 
@@ -144,7 +149,8 @@ std::filesystem::path FichierGroupe(int g) {
 }
 
 bool GroupeExiste(int g) {
-    return valide(g) && FichierExiste(FichierGroupe(g));
+    // An unreadable file is a group all the same: it must never be replaced by a new one.
+    return valide(g) && present(FichierGroupe(g));
 }
 
 std::vector<std::string> ListeGroupes() {
@@ -170,12 +176,15 @@ bool CreeGroupeParDefaut(int g) {
     if (!valide(g) || !CreeChemin(LesDossiers().bilans))
         return false;
     bool bon = true;
-    if (!FichierExiste(FichierGroupe(g)))
+    if (!present(FichierGroupe(g))) {
         bon = EcritFichierAtomique(FichierGroupe(g), TexteGroupeParDefaut(g));
+        if (!bon)
+            SignaleEchecEcriture("le nouveau groupe", FichierGroupe(g));
+    }
     // A first pupil already there keeps its name and its results.
     const auto premier = FichierEleve(g, 0);
-    if (!FichierExiste(premier))
-        bon = EcritEleve(premier, NomEleveParDefaut, "") && bon;
+    if (bon && !present(premier))
+        bon = EcritEleve(premier, NomEleveParDefaut, "");
     return bon;
 }
 
@@ -188,7 +197,15 @@ Groupe ChargeGroupe(int g) {
     Groupe r;
     if (!valide(g))
         return r;
-    r.texte = ChargeTexte(FichierGroupe(g));
+    const auto f = FichierGroupe(g);
+    if (!present(f))
+        r.etat = EtatGroupe::Absent;
+    else if (!FichierLisibleOuAbsent(f))
+        r.etat = EtatGroupe::Illisible;
+    r.texte = ChargeTexte(f);
+    if (r.etat == EtatGroupe::Lu && LitCle("[NOM]", r.texte).empty() &&
+        LitCle("[METHODE]", r.texte).empty())
+        r.etat = EtatGroupe::Vide;
     r.nom = LitCle("[NOM]", r.texte);
     r.methode = LitCle("[METHODE]", r.texte);
     r.tscore = LitCle("[TSCORE]", r.texte);
@@ -207,7 +224,7 @@ std::string NomGroupeSur(std::string_view nom) {
 bool ModifieFichierGroupe(int g, const std::function<bool(std::string&)>& change) {
     if (!valide(g))
         return false;
-    return ModifieFichierTexte(FichierGroupe(g), change);
+    return ModifieFichierTexte(FichierGroupe(g), "les r\xE9glages du groupe", change);
 }
 
 std::vector<EntreeGroupe> GroupesExistants() {

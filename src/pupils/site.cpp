@@ -39,7 +39,7 @@ bool CreeFichierSite() {
     if (!CreeChemin(LesDossiers().bilans))
         return false;
     // Another computer may write it meanwhile: a file found under the lock stays as it is.
-    ModifieFichierTexte(FichierSite(), [](std::string& t) {
+    ModifieFichierTexte(FichierSite(), "le fichier de l'\xE9tablissement", [](std::string& t) {
         if (!t.empty())
             return false;
         t = "[NOTIFICATION_RMT]\r\n[ANONYME]" + std::string(IdentifiantSiteParDefaut) + "\r\n";
@@ -51,10 +51,11 @@ bool CreeFichierSite() {
 bool EcritIdentifiantSite(std::string_view identifiant) {
     if (!IdentifiantSiteValide(identifiant) || !CreeFichierSite())
         return false;
-    return ModifieFichierTexte(FichierSite(), [&](std::string& t) {
-        t = EcritCle("[ANONYME]", t, identifiant);
-        return true;
-    });
+    return ModifieFichierTexte(FichierSite(), "l'identifiant de l'\xE9tablissement",
+                               [&](std::string& t) {
+                                   t = EcritCle("[ANONYME]", t, identifiant);
+                                   return true;
+                               });
 }
 
 } // namespace voliane

@@ -79,7 +79,7 @@ TEST(Professeur, PasswordTipMenuScreensAndBack) {
     EXPECT_EQ(vus, (std::vector<std::string>{"MotPasse", "frmTip", "Menu_Professeur",
                                              "Parametres_Groupe", "Parametres_Generaux"}));
     // Back on the main window, refreshed, with the teacher connected.
-    EXPECT_EQ(fenetre.Regles().LaConnexion().legende, "Deconnexion professeur");
+    EXPECT_EQ(fenetre.Regles().LaConnexion().legende, LEGENDE_PROFESSEUR);
     EXPECT_EQ(fenetre.Regles().Place(), 0);
     EXPECT_TRUE(ChaineEchange().empty());
     EXPECT_FALSE(fenetre.Regles().EstTermine());

@@ -6,7 +6,11 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_lettre_fausse.h"
+#include "exercises/ui/ecran_mise_en_ordre.h"
+#include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -15,6 +19,10 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
     static const std::vector<EcranInscrit> ecrans = {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+        {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
+        {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
+        {"Completer", &CreeEcran<EcranCompleter>},
+        {"LettreFausse", &CreeEcran<EcranLettreFausse>},
     };
     return ecrans;
 }

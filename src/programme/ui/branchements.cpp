@@ -20,7 +20,7 @@ void BrancheEcrans(Choix_Eleve& fenetre) {
     EcransProfesseur p;
     p.lanceMiseAJour = e.lanceMiseAJour;
     p.termine = [&fenetre] {
-        fenetre.Regles().Termine();
+        fenetre.Termine();
         QCoreApplication::exit(0);
     };
     e.menuProfesseur = [&fenetre, p] { OuvreMenuProfesseur(&fenetre, p); };

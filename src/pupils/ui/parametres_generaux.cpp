@@ -163,11 +163,9 @@ void Parametres_Generaux::Enregistre() {
     p.creerGroupe = groupes_->isChecked();
     p.autoInscription = inscription_->isChecked();
     p.separateur = separateurs_->currentIndex();
-    if (!EcritParametresGeneraux(p, motPasse) || !EcritIdentifiantSite(anonyme)) {
-        Signale("Les param\xE8tres n'ont pas pu \xEAtre enregistr\xE9s dans le dossier des bilans.",
-                titre, Icone::Erreur);
+    // A failed write is reported where it happens; the dialog stays open.
+    if (!EcritParametresGeneraux(p, motPasse) || !EcritIdentifiantSite(anonyme))
         return;
-    }
     Signale("Modifications enregistr\xE9"
             "es !",
             titre, Icone::Information);

@@ -276,11 +276,9 @@ void Parametres_Groupe::Enregistre() {
     r.motPasseEleve = mop_->isChecked();
     for (size_t i = 0; i < r.niveaux.size(); ++i)
         r.niveaux[i] = {f_[i]->isChecked(), m_[i]->isChecked(), d_[i]->isChecked()};
-    if (!EcritReglagesGroupe(groupe_, r, lettres_)) {
-        Signale("Le groupe n'a pas pu \xEAtre enregistr\xE9 dans le dossier des bilans.",
-                DepuisQt(windowTitle()), Icone::Erreur);
+    // A failed write is reported where it happens; the changes stay on screen.
+    if (!EcritReglagesGroupe(groupe_, r, lettres_))
         return;
-    }
     methodeLue_ = r.methode;
     groupes_[static_cast<size_t>(Index())].nom = r.nom;
     liste_->item(Index())->setText(VersQt(r.nom));
