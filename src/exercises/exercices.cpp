@@ -4,9 +4,9 @@
 
 #include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
+#include "exercises/lettre_fausse.h"
 #include "exercises/mise_en_ordre.h"
 #include "exercises/segmente_en_syllabes.h"
-#include "exercises/lettre_fausse.h"
 #include "exercises/son_present_absent.h"
 
 namespace voliane {

@@ -12,15 +12,15 @@ namespace voliane {
 
 const std::vector<std::string>& SyllabesIntruses() {
     static const std::vector<std::string> liste = {
-        "ba",  "ban", "bau", "b\xE9", "bi",  "bin", "bo",   "boi", "bou", "bu",  "ca",  "can",
-        "cau", "cha", "che", "chi",   "cho", "chu", "co",   "coi", "cou", "da",  "dan", "dau",
-        "de",  "di",  "doi", "dou",   "du",  "fa",  "fan",  "fau", "f\xEA", "fi", "fou", "fu",
-        "ga",  "gna", "gno", "gnon",  "gni", "la",  "lan",  "lau", "l\xE9", "li", "lin", "lo",
-        "lon", "lou", "lu",  "ma",    "man", "mau", "m\xEA", "mi", "min", "mou", "mu",  "na",
-        "nau", "nau", "n\xE9", "ni",  "no",  "noi", "nou",  "nu",  "pa",  "pan", "pau", "pe",
-        "pi",  "pin", "po",  "pou",   "ra",  "rau", "ran",  "re",  "ri",  "ro",  "rou", "ru",
-        "sa",  "san", "sau", "si",    "so",  "su",  "ta",   "ti",  "to",  "toi", "tou", "tu",
-        "va",  "van", "vau", "v\xE9", "vi",  "vo",  "voi",  "vou"};
+        "ba",  "ban", "bau",   "b\xE9", "bi",  "bin", "bo",    "boi", "bou",   "bu",  "ca",  "can",
+        "cau", "cha", "che",   "chi",   "cho", "chu", "co",    "coi", "cou",   "da",  "dan", "dau",
+        "de",  "di",  "doi",   "dou",   "du",  "fa",  "fan",   "fau", "f\xEA", "fi",  "fou", "fu",
+        "ga",  "gna", "gno",   "gnon",  "gni", "la",  "lan",   "lau", "l\xE9", "li",  "lin", "lo",
+        "lon", "lou", "lu",    "ma",    "man", "mau", "m\xEA", "mi",  "min",   "mou", "mu",  "na",
+        "nau", "nau", "n\xE9", "ni",    "no",  "noi", "nou",   "nu",  "pa",    "pan", "pau", "pe",
+        "pi",  "pin", "po",    "pou",   "ra",  "rau", "ran",   "re",  "ri",    "ro",  "rou", "ru",
+        "sa",  "san", "sau",   "si",    "so",  "su",  "ta",    "ti",  "to",    "toi", "tou", "tu",
+        "va",  "van", "vau",   "v\xE9", "vi",  "vo",  "voi",   "vou"};
     return liste;
 }
 

@@ -304,7 +304,8 @@ TEST_F(ChoixEleveTest, RenamingAndDeletingNeedTheTeacherPassword) {
     test::RecueilMessages oui(true);
     clique(1);
     EXPECT_EQ(nom(1)->toolTip(), "Clic-droit pour modifier ce nom");
-    EXPECT_EQ(nom(0)->toolTip(), QString::fromUtf8("Clic pour sélectionner - Clic-droit pour modifier"));
+    EXPECT_EQ(nom(0)->toolTip(),
+              QString::fromUtf8("Clic pour sélectionner - Clic-droit pour modifier"));
     QTest::mouseClick(nom(1), Qt::RightButton);
     auto* edition = controle<QMenu>("M_Edition");
     EXPECT_TRUE(edition->isVisible());

@@ -28,8 +28,11 @@ TEST(SyllabeIntruse, TirageDansLaListe) {
 
 TEST(SyllabeIntruse, JamaisPremiereNiEgaleAUneVoisine) {
     // Words whose syllables are in the list, so the draws often meet a neighbour.
-    const std::vector<std::vector<std::string>> mots = {
-        {"ba", "ba"}, {"pa", "pi", "pa"}, {"ma", "ma", "ma", "ma"}, {"to", "ma", "te"}, {"vo", "vou"}};
+    const std::vector<std::vector<std::string>> mots = {{"ba", "ba"},
+                                                        {"pa", "pi", "pa"},
+                                                        {"ma", "ma", "ma", "ma"},
+                                                        {"to", "ma", "te"},
+                                                        {"vo", "vou"}};
     for (const auto& syllabes : mots) {
         std::set<size_t> places;
         for (int graine = 0; graine < 300; ++graine) {
@@ -65,7 +68,8 @@ TEST(SyllabeIntruse, MotsAdmisParNiveau) {
         bool niveaux[3];
     } cas[] = {
         {Entree("papa", "p.a.p.a", "p.a.p.a", "pa.pa", "pa.pa"), {true, false, false}},
-        {Entree("tomate", "t.o.m.a.t.e", "t.o.m.a.t.*", "to.ma.te", "to.ma.t*"), {true, true, false}},
+        {Entree("tomate", "t.o.m.a.t.e", "t.o.m.a.t.*", "to.ma.te", "to.ma.t*"),
+         {true, true, false}},
         {Entree("chocolat", "ch.o.c.o.l.a.t", "S.o.k.o.l.a.#", "cho.co.lat", "So.ko.la"),
          {false, true, false}},
         {Entree("lait", "l.ai.t", "l.E.#", "lait", "lE"), {false, false, false}},

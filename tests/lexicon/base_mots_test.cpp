@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/dossiers.h"
+#include "app/messages.h"
 #include "app/script.h"
 #include "app/texte.h"
-#include "app/messages.h"
 #include "lexicon/mots_fixture.h"
 #include "support/fixtures.h"
 
@@ -180,10 +180,10 @@ TEST(BaseMots, LignesHorsNormes) {
     std::vector<std::string> defauts;
     for (const auto& e : ecartees)
         defauts.push_back(std::to_string(e.numero) + " " + e.defaut.substr(0, 12));
-    EXPECT_EQ(defauts, (std::vector<std::string>{
-                           "1 un champ d\xE9p", "2 un champ d\xE9p", "3 caract\xE8re de",
-                           "4 caract\xE8re de", "5 caract\xE8re de", "6 la ligne ne ",
-                           "8 un champ n'e", "9 caract\xE8re de"}));
+    EXPECT_EQ(defauts, (std::vector<std::string>{"1 un champ d\xE9p", "2 un champ d\xE9p",
+                                                 "3 caract\xE8re de", "4 caract\xE8re de",
+                                                 "5 caract\xE8re de", "6 la ligne ne ",
+                                                 "8 un champ n'e", "9 caract\xE8re de"}));
 }
 
 TEST(BaseMots, LigneEcritePuisRelue) {

@@ -56,9 +56,8 @@ bool SousCondition(const fs::path& bilans, Condition c, const std::function<bool
                                 ? perms::owner_read | perms::owner_write | perms::group_read |
                                       perms::group_write | perms::others_read | perms::others_write
                                 : perms::owner_read | perms::group_read | perms::others_read);
-        fs::permissions(bilans,
-                        perms::owner_read | perms::owner_exec | perms::group_read |
-                            perms::group_exec | perms::others_read | perms::others_exec);
+        fs::permissions(bilans, perms::owner_read | perms::owner_exec | perms::group_read |
+                                    perms::group_exec | perms::others_read | perms::others_exec);
         bool r;
         {
             test::SansDroitsRoot droits;
@@ -98,8 +97,8 @@ const char* Nom(Condition c) {
 
 TEST(EchecsEcriture, ChaqueEcritureRefuseeEstSignaleeSansRienPerdre) {
     struct Ecriture {
-        const char* quoi;     // what the message names
-        const char* fichier;  // where
+        const char* quoi;    // what the message names
+        const char* fichier; // where
         std::function<bool()> ecrit;
     };
     const Ecriture ecritures[] = {
@@ -154,8 +153,9 @@ TEST(EchecsEcriture, UnResultatSAjouteDansUnDossierEnLectureSeuleMaisJamaisAMoit
                         Condition::DisquePlein}) {
         test::ProgrammeTemp p;
         p.dossier.ecrit("Bilans/0000_elv.txt", kEleve);
-        const bool ajoute = SousCondition(
-            p.bilans(), c, [&] { return AjouteResultat(FichierEleve(0, 0), "ZOZIL_001", "a", ligne, t, t); });
+        const bool ajoute = SousCondition(p.bilans(), c, [&] {
+            return AjouteResultat(FichierEleve(0, 0), "ZOZIL_001", "a", ligne, t, t);
+        });
         const std::string apres = p.dossier.lit("Bilans/0000_elv.txt");
         // A folder that cannot be written still lets a writable file take its line.
         if (c == Condition::DossierEnLecture) {

@@ -8,9 +8,9 @@
 #include "exercises/tableau.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
 #include "exercises/ui/ecran_segmente_en_syllabes.h"
-#include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
