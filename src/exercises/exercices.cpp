@@ -6,6 +6,7 @@
 #include "exercises/mise_en_ordre.h"
 #include "exercises/segmente_en_syllabes.h"
 #include "exercises/son_present_absent.h"
+#include "exercises/syllabe_intruse.h"
 
 namespace voliane {
 
@@ -21,6 +22,8 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
         {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
          true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
+        {"SyllabeIntruse", "Syllabe intruse", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<SyllabeIntruse>},
     };
     // clang-format on
     return fiches;

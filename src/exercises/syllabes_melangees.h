@@ -11,7 +11,9 @@ namespace voliane {
 inline constexpr int kEtiquettesSyllabes = 25; // the screen's syllable labels
 
 // Words per item at level L (0..2): 2, 4 or 6.
-inline constexpr int MotsParItem(int niveau) { return 2 * niveau + 2; }
+inline constexpr int MotsParItem(int niveau) {
+    return 2 * niveau + 2;
+}
 // Whether a word base entry may be asked at level L with the lesson's sound.
 bool MotPourMelange(const std::string& entreeBase, int niveau, std::string_view son);
 
@@ -24,7 +26,8 @@ enum class ExamenRangee {
 // The words of an item and its syllable labels, numbered in word order.
 class RangeesSyllabes {
   public:
-    void Debute(std::vector<std::string> mots, const std::vector<std::vector<std::string>>& syllabes);
+    void Debute(std::vector<std::string> mots,
+                const std::vector<std::vector<std::string>>& syllabes);
     int NombreRangees() const { return static_cast<int>(mots_.size()); }
     const std::string& Mot(int rangee) const { return mots_[static_cast<size_t>(rangee)]; }
     bool RangeeResolue(int rangee) const { return resolues_[static_cast<size_t>(rangee)]; }

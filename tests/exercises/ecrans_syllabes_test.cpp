@@ -20,6 +20,7 @@
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
 #include "exercises/ui/ecran_segmente_en_syllabes.h"
+#include "exercises/ui/ecran_syllabe_intruse.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -215,6 +216,67 @@ TEST_F(EcransSyllabes, SegmenteEnSyllabes) {
     Clique(Controle(&tableau, "Btn_Suivant"));
     EXPECT_EQ(palmiers, "095 100 100 100 100 100 100 100 100 100 ");
     EXPECT_EQ(Resultat(), Attendu('l', "[N]1|[M]10|[J]10|[F]1"));
+}
+
+TEST_F(EcransSyllabes, SyllabeIntruse) {
+    EcranChoixExercice tableau;
+    tableau.show();
+    tableau.ChoisitSlot(9);
+    QuandOuvert<EcranSyllabeIntruse>([&](EcranSyllabeIntruse* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Syllabe intruse - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        const SyllabeIntruse& jeu = e->Logique();
+        // Eleven words without a silent letter, nine kept: three items of three words.
+        ASSERT_EQ(jeu.tailleSerie, 9);
+        auto boite = [&](int b) {
+            return Controle<QLabel>(e, ("etiq_syll_" + std::to_string(b)).c_str());
+        };
+        for (int item = 0; item < 3; ++item) {
+            ASSERT_EQ(jeu.NombreMots(), 3);
+            int b = 0;
+            for (int k = 0; k < 3; ++k) {
+                const std::vector<std::string> syllabes =
+                    Decoupe(Fixture(SerieExercice::MotDe(jeu.Mot(k))).sso, ".");
+                std::vector<std::string> lues;
+                for (size_t j = 0; j <= syllabes.size(); ++j)
+                    lues.push_back(DepuisQt(boite(b + static_cast<int>(j))->text()));
+                // The odd one is the box whose removal leaves the word's syllables.
+                int intruse = -1;
+                for (size_t j = 1; j < lues.size(); ++j) {
+                    std::vector<std::string> reste = lues;
+                    reste.erase(reste.begin() + static_cast<long>(j));
+                    if (reste == syllabes)
+                        intruse = b + static_cast<int>(j);
+                }
+                ASSERT_GT(intruse, b) << "never the first box";
+                if (item == 0 && k == 0) {
+                    Clique(boite(b));
+                    EXPECT_EQ(jeu.fausses, 1);
+                    EXPECT_EQ(jeu.palmiers[0], "080");
+                }
+                EXPECT_FALSE(e->Suivant()->isEnabled());
+                Clique(boite(intruse));
+                EXPECT_FALSE(boite(intruse)->isVisible());
+                // The word closes up: its boxes touch.
+                const QLabel* premiere = boite(b);
+                const QLabel* derniere = boite(b + static_cast<int>(syllabes.size()) -
+                                               (intruse == b + static_cast<int>(syllabes.size())));
+                EXPECT_EQ(derniere->geometry().right() - premiere->geometry().left() + 1, [&] {
+                    int w = 0;
+                    for (int i = b; i <= b + static_cast<int>(syllabes.size()); ++i)
+                        if (i != intruse)
+                            w += boite(i)->width();
+                    return w;
+                }());
+                b += static_cast<int>(syllabes.size()) + 1;
+            }
+            ASSERT_TRUE(e->Suivant()->isEnabled());
+            EXPECT_EQ(jeu.palmiers[static_cast<size_t>(item)], "100");
+            Clique(item == 1 ? static_cast<QWidget*>(boite(0)) : e->Suivant());
+        }
+    });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(Resultat(), Attendu('j', "[N]1|[M]9|[J]9|[F]1"));
 }
 
 } // namespace

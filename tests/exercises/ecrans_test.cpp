@@ -17,8 +17,8 @@
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "exercises/mots_fixture.h"
-#include "exercises/tableau_fixture.h"
 #include "exercises/sources_programme.h"
+#include "exercises/tableau_fixture.h"
 #include "exercises/ui/choix_exercice.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_ecris_mot.h"
@@ -76,9 +76,11 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
     // Only the built screens are offered: b (this one), q (the dictation), the reordering
-    // slots i, m and o, and l (cutting into syllables).
+    // slots i, m and o, l (cutting into syllables) and j (the odd syllable).
+    const std::string construits = "bqimolj";
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16 || i == 8 || i == 12 || i == 14 || i == 11)
+        EXPECT_EQ(tableau.Propose(i),
+                  construits.find(static_cast<char>('a' + i)) != std::string::npos)
             << i;
     EXPECT_EQ(tableau.SlotCourant(), 1);
     // The path is unbroken: each line meets the next one at its corner.

@@ -9,6 +9,7 @@
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
 #include "exercises/ui/ecran_segmente_en_syllabes.h"
+#include "exercises/ui/ecran_syllabe_intruse.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -19,6 +20,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
+        {"SyllabeIntruse", &CreeEcran<EcranSyllabeIntruse>},
     };
     return ecrans;
 }
