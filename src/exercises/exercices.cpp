@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
 #include "exercises/mise_en_ordre.h"
 #include "exercises/segmente_en_syllabes.h"
+#include "exercises/lettre_fausse.h"
 #include "exercises/son_present_absent.h"
 #include "exercises/syllabe_intruse.h"
 
@@ -24,6 +26,10 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
         {"SyllabeIntruse", "Syllabe intruse", nullptr, false, Besoin::Rien,
          true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<SyllabeIntruse>},
+        {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
+        {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
+         false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
     };
     // clang-format on
     return fiches;

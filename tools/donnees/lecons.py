@@ -243,6 +243,15 @@ def assez(compte):
     # Three items at least: two words with the sound and one intruder each.
     return compte[0] >= 6 and compte[1] >= 3
 
+def niveau1_orthographe(sel):
+    """Level 1 of the wrong letter (p), of the occurrences in a text (s) and of the hidden word
+    (t) takes no word with a silent letter: three words of at most 9 letters with a letter that
+    can be changed for p, one word of at most 8 letters for s and t."""
+    sans = [f for f in sel if "#" not in f["SGP"]]
+    p = sum(1 for f in sans if len(f["MOT"]) <= 9 and any(c in "aeioubdpqcmnrsvfhkltgj" for c in f["MOT"])) >= 3
+    st = any(len(f["MOT"]) <= 8 for f in sans)
+    return p, st
+
 def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
         fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
@@ -266,6 +275,11 @@ def main():
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):
             # The board offers it only for several spellings, never for letter strings.
             exos = exos.replace("r", "")
+        p1, st1 = niveau1_orthographe(sel)
+        if not p1:
+            exos = exos.replace("p", "")
+        if not st1:
+            exos = exos.replace("s", "").replace("t", "")
         print("%02d %-45s %4d syl=%s deb=%d fin=%d sans#=%d <=9=%d" % (n, titre[:45], len(sel), syl, deb, fin, sm, courts))
         lignes = ["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
                   "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos]

@@ -6,10 +6,12 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
 #include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_syllabe_intruse.h"
+#include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -21,6 +23,8 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
         {"SyllabeIntruse", &CreeEcran<EcranSyllabeIntruse>},
+        {"Completer", &CreeEcran<EcranCompleter>},
+        {"LettreFausse", &CreeEcran<EcranLettreFausse>},
     };
     return ecrans;
 }
