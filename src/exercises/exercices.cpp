@@ -8,6 +8,8 @@
 #include "exercises/mise_en_ordre.h"
 #include "exercises/segmente_en_syllabes.h"
 #include "exercises/son_present_absent.h"
+#include "exercises/syllabe_intruse.h"
+#include "exercises/syllabes_melangees.h"
 
 namespace voliane {
 
@@ -23,6 +25,10 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
         {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
          true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
+        {"SyllabeIntruse", "Syllabe intruse", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<SyllabeIntruse>},
+        {"SyllabesMelangees", "Assembler les syllabes m\xE9lang\xE9" "es", nullptr, false, Besoin::Rien,
+         true, 10, 10, 0, {"B_GLISSAD.WAV", false, nullptr}, &Cree<SyllabesMelangees>},
         {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
          true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
         {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,

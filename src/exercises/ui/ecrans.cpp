@@ -11,6 +11,8 @@
 #include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
 #include "exercises/ui/ecran_segmente_en_syllabes.h"
+#include "exercises/ui/ecran_syllabe_intruse.h"
+#include "exercises/ui/ecran_syllabes_melangees.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -21,6 +23,8 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
+        {"SyllabeIntruse", &CreeEcran<EcranSyllabeIntruse>},
+        {"SyllabesMelangees", &CreeEcran<EcranSyllabesMelangees>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
     };
