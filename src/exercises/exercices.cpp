@@ -5,6 +5,7 @@
 #include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
 #include "exercises/lettre_fausse.h"
+#include "exercises/mot_cache.h"
 #include "exercises/son_present_absent.h"
 
 namespace voliane {
@@ -19,6 +20,8 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
         {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
          true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
+        {"Mot_Cache", "Mot cach\xE9 dans la grille", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {}, &Cree<Mot_Cache>},
         {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
          false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
     };

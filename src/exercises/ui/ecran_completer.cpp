@@ -90,9 +90,7 @@ void EcranCompleter::DebutItem() {
         l->hide();
     const std::string entree = Jeu().DebutItem();
     MontreImageMot(photo_, cadre_, entree);
-    photo_->setToolTip(photo_->property("sansImage").toBool()
-                           ? QString()
-                           : VersQt(" Cliquer sur l'image pour entendre le mot "));
+    MetInfobullePhoto(photo_);
     ligne_->setProperty("mot", VersQt(SerieExercice::MotDe(entree)));
     MontreChoix();
     MontrePieces();

@@ -9,6 +9,7 @@
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
+#include "exercises/ui/ecran_mot_cache.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -19,6 +20,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
+        {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
     };
     return ecrans;
 }
