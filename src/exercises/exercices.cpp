@@ -6,6 +6,7 @@
 #include "exercises/ecris_mot.h"
 #include "exercises/lettre_fausse.h"
 #include "exercises/mot_cache.h"
+#include "exercises/occurrence_mot.h"
 #include "exercises/son_present_absent.h"
 
 namespace voliane {
@@ -20,6 +21,8 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
         {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
          true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
+        {"OccurrenceMot", "Retrouver les occurrences du mot", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {}, &Cree<OccurrenceMot>},
         {"Mot_Cache", "Mot cach\xE9 dans la grille", nullptr, false, Besoin::Rien,
          true, 10, 10, -20, {}, &Cree<Mot_Cache>},
         {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,

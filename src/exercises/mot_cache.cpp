@@ -150,12 +150,8 @@ Mot_Cache::Mot_Cache(SourcesMots sources, ParametresExercice parametres)
 
 void Mot_Cache::PrepareListe() {
     const int L = niveau;
-    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
-        const std::string mot = MotDe(e);
-        if (mot.empty() || static_cast<int>(mot.size()) > TailleGrille(L))
-            return false;
-        return L > 0 || !Contient(LitCleTab("[SGP]", e), "#");
-    });
+    serie_ = ConstruitSerie(
+        sources_, [&](const std::string& e) { return MotCourt(e, TailleGrille(L), L == 0); });
     FinitSerie(serie_, 2 * L + 6);
 }
 

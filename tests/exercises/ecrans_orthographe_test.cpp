@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <algorithm>
 #include <map>
 
@@ -19,6 +20,7 @@
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_mot_cache.h"
+#include "exercises/ui/ecran_occurrence_mot.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -238,6 +240,62 @@ TEST_F(EcransOrthographe, MotCache) {
     EXPECT_EQ(ligne, "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]t|[N]1|[M]6|[J]6|[F]1");
     // Every word found is credited 8.
     EXPECT_EQ(Credites("13"), 6);
+}
+
+TEST_F(EcransOrthographe, OccurrenceMot) {
+    int occurrences = 0;
+    const std::string ligne = Joue<EcranOccurrenceMot>(18, [&](EcranOccurrenceMot* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Retrouver les occurrences du mot - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        auto* zone = e->findChild<ZoneTexte*>("Zone_texte");
+        ASSERT_NE(zone, nullptr);
+        auto presse = [&](QPoint p) { QTest::mouseClick(zone, Qt::LeftButton, {}, p); };
+        for (int item = 0; item < 4; ++item) {
+            const std::string entree =
+                DepuisQt(Controle(e, "photo")->property("entree").toString());
+            const std::string mot = entree.substr(0, entree.find('\t'));
+            Connu(mot);
+            EXPECT_EQ(DepuisQt(Controle<QLabel>(e, "Etiqu_nom")->text()), mot);
+            const auto& texte = e->Logique().Texte().Mots();
+            EXPECT_EQ(static_cast<int>(texte.size()), 40 - 2 * static_cast<int>(mot.size()));
+            std::vector<int> trouves;
+            int autre = -1;
+            for (int j = 0; j < static_cast<int>(texte.size()); ++j) {
+                // Drawn inside the zone.
+                EXPECT_TRUE(zone->rect().contains(zone->RectMot(j))) << j;
+                if (texte[static_cast<size_t>(j)].texte == mot)
+                    trouves.push_back(j);
+                else
+                    autre = j;
+            }
+            ASSERT_GE(trouves.size(), 2u) << mot;
+            if (item == 0) {
+                presse(zone->RectMot(autre).center());
+                EXPECT_EQ(e->Logique().palmiers[0], "080");
+                // Beside every word: nothing.
+                presse({1, 1});
+                // An occurrence counts once.
+                presse(zone->RectMot(trouves[0]).center());
+                presse(zone->RectMot(trouves[0]).center());
+                EXPECT_EQ(e->Logique().justes, 1);
+            }
+            for (int j : trouves) {
+                EXPECT_FALSE(e->Suivant()->isEnabled());
+                presse(zone->RectMot(j).center());
+            }
+            occurrences += static_cast<int>(trouves.size());
+            EXPECT_TRUE(e->Suivant()->isEnabled());
+            // A press in the text goes on, as Btn_Suivant does (closing after the last word).
+            if (item % 2)
+                Clique(e->Suivant());
+            else
+                presse({1, 1});
+        }
+    });
+    EXPECT_EQ(ligne, "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]s|[N]1|[M]4|[J]" +
+                         std::to_string(occurrences) + "|[F]1");
+    EXPECT_EQ(Credites("13"), 4);
 }
 
 } // namespace

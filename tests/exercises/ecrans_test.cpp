@@ -94,9 +94,10 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
     // Only the built screens are offered: b (this one), p (the wrong letter), q (the
-    // dictation) and t (the hidden word); r (complete the word) needs several graphemes.
+    // dictation), s (occurrences in a text) and t (the hidden word); r (complete the word)
+    // needs several graphemes.
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 15 || i == 16 || i == 19) << i;
+        EXPECT_EQ(tableau.Propose(i), i == 1 || (i >= 15 && i <= 19 && i != 17)) << i;
     EXPECT_EQ(tableau.SlotCourant(), 1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {

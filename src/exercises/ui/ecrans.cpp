@@ -10,6 +10,7 @@
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_mot_cache.h"
+#include "exercises/ui/ecran_occurrence_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -21,6 +22,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
         {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
+        {"OccurrenceMot", &CreeEcran<EcranOccurrenceMot>},
     };
     return ecrans;
 }
