@@ -4,6 +4,8 @@
 
 #include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
+#include "exercises/mise_en_ordre.h"
+#include "exercises/segmente_en_syllabes.h"
 #include "exercises/lettre_fausse.h"
 #include "exercises/mot_cache.h"
 #include "exercises/occurrence_mot.h"
@@ -19,6 +21,10 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 5, -20, {}, &Cree<SonPresentAbsent>},
         {"EcrisMot", "Dict\xE9" "e de mots", nullptr, false, Besoin::Rien,
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
+        {"MiseEnOrdre", "Remise en ordre de mots", nullptr, false, Besoin::Rien,
+         true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
+        {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
+         true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
         {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
          true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
         {"OccurrenceMot", "Retrouver les occurrences du mot", nullptr, false, Besoin::Rien,

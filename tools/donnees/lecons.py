@@ -88,12 +88,14 @@ GRAPHIES = [
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
  ("Les lettres oin", "o, i et n ensemble se lisent [oin] (foin, poing, pingouin).",
-  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "ijklmopqrstuvwx", ""),
+  # No reordering of syllables: no word of the lesson has three.
+  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "jklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- # No dictation: its first level leaves out the words with a silent letter, here all of them.
+ # No dictation, syllable or reordering screens: their first level leaves out the words with a
+ # silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "ijklmoprstuvwx", ""),
+  ["[GRAPHIE]h/#"], "prstuvwx", ""),
 ]
 
 CHAINES = [
@@ -218,6 +220,25 @@ def attaque_rime(sel, p, fin):
             sans += 1
     return avec, sans
 
+def segmentables(sel, p):
+    """Words that the cutting into syllables asks at its first level: two written syllables or
+    more matching the spoken ones and spelling the word, at most ten graphemes, no silent
+    letter, the syllable with the sound of at most two codes, every grapheme's sound inside a
+    spoken syllable."""
+    n = 0
+    for f in sel:
+        sso, ssp, sgp = f["SSO"], f["SSP"], f["SGP"]
+        if sso.count(".") < 1 or sso.count(".") != ssp.count(".") or sgp.count(".") > 9:
+            continue
+        if sso.replace(".", "") != f["MOT"] or "#" in sgp:
+            continue
+        syl = ssp.split(".")
+        if p and max([len(x) for x in syl if p in x] or [0]) > 2:
+            continue
+        if all(any(g in x for x in syl) for g in sgp.split(".") if g != "#"):
+            n += 1
+    return n
+
 def assez(compte):
     # Three items at least: two words with the sound and one intruder each.
     return compte[0] >= 6 and compte[1] >= 3
@@ -247,7 +268,8 @@ def main():
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
             exos = "ab" + ("c" if assez(attaque_rime(sel, p, True)) else "") + \
-                ("d" if assez(attaque_rime(sel, p, False)) else "") + "efgln"
+                ("d" if assez(attaque_rime(sel, p, False)) else "") + "efg" + \
+                ("l" if segmentables(sel, p) else "") + "n"
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):

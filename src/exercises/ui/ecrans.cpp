@@ -8,6 +8,8 @@
 #include "exercises/tableau.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_mise_en_ordre.h"
+#include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_mot_cache.h"
 #include "exercises/ui/ecran_occurrence_mot.h"
@@ -19,6 +21,8 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
     static const std::vector<EcranInscrit> ecrans = {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+        {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
+        {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
         {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
