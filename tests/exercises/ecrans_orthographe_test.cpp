@@ -257,6 +257,9 @@ TEST_F(EcransOrthographe, OccurrenceMot) {
             const std::string mot = entree.substr(0, entree.find('\t'));
             Connu(mot);
             EXPECT_EQ(DepuisQt(Controle<QLabel>(e, "Etiqu_nom")->text()), mot);
+            // The fixture has no pictures: the neutral one, without the tooltip.
+            EXPECT_TRUE(Controle(e, "photo")->property("sansImage").toBool());
+            EXPECT_TRUE(Controle(e, "photo")->toolTip().isEmpty());
             const auto& texte = e->Logique().Texte().Mots();
             EXPECT_EQ(static_cast<int>(texte.size()), 40 - 2 * static_cast<int>(mot.size()));
             std::vector<int> trouves;

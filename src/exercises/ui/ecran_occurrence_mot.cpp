@@ -49,7 +49,8 @@ void ZoneTexte::Dispose() {
         std::vector<int> largeurs;
         for (const MotDuTexte& mot : texte_->Mots())
             largeurs.push_back(m.horizontalAdvance(VersQt(mot.texte)));
-        places_ = DisposeTexte(largeurs, m.horizontalAdvance(' '), width(), hauteurLigne_, marge);
+        places_ =
+            DisposeTexte(largeurs, m.horizontalAdvance(' '), width() - marge, hauteurLigne_, marge);
         if (places_.empty() || places_.back().y + hauteurLigne_ <= height())
             break;
     }
