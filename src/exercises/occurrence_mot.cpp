@@ -111,7 +111,8 @@ TexteEnJeu::TexteEnJeu(std::vector<MotDuTexte> mots)
     : mots_(std::move(mots)), etats_(mots_.size(), EtatMotTexte::Normal) {}
 
 TexteEnJeu::Reponse TexteEnJeu::Clique(int j) {
-    if (j < 0 || j >= static_cast<int>(mots_.size()))
+    // Once every occurrence is found, the text no longer answers.
+    if (j < 0 || j >= static_cast<int>(mots_.size()) || Complet())
         return Reponse::Rien;
     EtatMotTexte& e = etats_[static_cast<size_t>(j)];
     if (!mots_[static_cast<size_t>(j)].occurrence) {

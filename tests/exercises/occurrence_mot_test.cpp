@@ -56,6 +56,7 @@ TEST_F(TexteOccurrences, ChaqueOccurrenceCompteUneFois) {
     EXPECT_EQ(t.Clique(1), R::Faux);
     EXPECT_EQ(t.Clique(-1), R::Rien);
     EXPECT_EQ(t.Clique(2), R::Complet);
+    EXPECT_EQ(t.Clique(1), R::Rien);
 }
 
 using OccurrenceSerie = test::SerieDeMots<10>;
