@@ -13,6 +13,8 @@
 #include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_syllabe_intruse.h"
 #include "exercises/ui/ecran_syllabes_melangees.h"
+#include "exercises/ui/ecran_mot_cache.h"
+#include "exercises/ui/ecran_occurrence_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -27,6 +29,8 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"SyllabesMelangees", &CreeEcran<EcranSyllabesMelangees>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
+        {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
+        {"OccurrenceMot", &CreeEcran<EcranOccurrenceMot>},
     };
     return ecrans;
 }
