@@ -9,11 +9,14 @@
 
 namespace voliane {
 
-// A word of an item, as its label shows it, with its word base entry.
-struct MotItem {
-    std::string mot;
-    std::string entreeBase;
-};
+using MotItem = SerieExercice::Tirage;
+
+// Keeps, of the entries whose words share a picture, the first (the least practised): a
+// picture must name one word only where the pupil ties words to pictures.
+void GardeUneEntreeParImage(ListeTriee& serie, const ListeTriee& base);
+// The dots of a word's [SGP] (its graphemes less one), which bound a level's words; -1
+// for a word that has no base entry, so that every filter leaves it out.
+int PointsSgp(const std::string& entreeBase);
 
 // The words of one item and the picture being named.
 class ItemImageMot {
@@ -42,6 +45,27 @@ class ItemImageMot {
     std::vector<bool> trouves_;
     std::vector<bool> rouges_;
     int cible_ = -1;
+};
+
+class AssocieImageMot : public SerieExercice {
+  public:
+    AssocieImageMot(SourcesMots sources, ParametresExercice parametres);
+
+    void PrepareListe() override;
+    // Every word found fills its share of the gauge.
+    int ReponsesParfaites() const override { return tailleSerie; }
+    static int MotsParItem(int niveau) { return 2 * niveau + 4; }
+
+    // Draws the item's words and its first picture.
+    void DebutItem();
+    // A click on word j, scored; a right one brings the next picture or ends the item.
+    ItemImageMot::Reponse Choisit(int j);
+    const ItemImageMot& Item() const { return item_; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    ItemImageMot item_;
 };
 
 } // namespace voliane

@@ -1,6 +1,10 @@
 #include "exercises/associe_mot_image.h"
 
+#include <algorithm>
+
+#include "app/hasard.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 
 namespace voliane {
 
@@ -12,9 +16,9 @@ ItemMotImage::ItemMotImage(std::vector<MotItem> mots)
 }
 
 ItemMotImage::Depot ItemMotImage::Depose(int etiquette, int slot) {
-    const int n = static_cast<int>(mots_.size());
+    const int n = Taille();
     if (etiquette < 0 || etiquette >= n || slot < 0 || slot >= n || EtiquettePlacee(etiquette) ||
-        remplis_[static_cast<size_t>(slot)])
+        Rempli(slot))
         return Depot::SansEffet;
     if (mots_[static_cast<size_t>(SlotDeEtiquette(etiquette))].mot !=
         mots_[static_cast<size_t>(slot)].mot)
@@ -25,11 +29,42 @@ ItemMotImage::Depot ItemMotImage::Depose(int etiquette, int slot) {
 }
 
 bool ItemMotImage::Fini() const {
-    for (bool p : posees_) {
-        if (!p)
-            return false;
+    return std::find(posees_.begin(), posees_.end(), false) == posees_.end();
+}
+
+AssocieMotImage::AssocieMotImage(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("AssocieMotImage"), std::move(sources), std::move(parametres)) {}
+
+void AssocieMotImage::PrepareListe() {
+    const int L = niveau;
+    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
+        const int points = PointsSgp(e);
+        return points >= 0 && points <= 2 * L + 9;
+    });
+    if (sources_.base)
+        GardeUneEntreeParImage(serie_, *sources_.base);
+    const int w = MotsParItem(L);
+    TronqueSerie(serie_, 8 * L + 8);
+    TronqueSerie(serie_, serie_.Taille() / w * w);
+    FixeSerie(serie_.Taille() / w, serie_.Taille());
+}
+
+void AssocieMotImage::DebutItem() {
+    std::vector<MotItem> mots;
+    for (int i = 0; i < MotsParItem(niveau) && !serie_.EstVide(); ++i)
+        mots.push_back(TireMot(serie_));
+    item_ = ItemMotImage(std::move(mots));
+    DebuteItem();
+}
+
+ItemMotImage::Depot AssocieMotImage::Depose(int etiquette, int slot) {
+    const ItemMotImage::Depot d = item_.Depose(etiquette, slot);
+    if (d == ItemMotImage::Depot::Fausse) {
+        Faux();
+    } else if (d == ItemMotImage::Depot::Juste) {
+        Juste(item_.Mots()[static_cast<size_t>(slot)].base, 10);
     }
-    return true;
+    return d;
 }
 
 } // namespace voliane

@@ -17,9 +17,11 @@ class ItemMotImage {
     explicit ItemMotImage(std::vector<MotItem> mots);
 
     enum class Depot { SansEffet, Fausse, Juste };
-    // Word label j dropped on slot i (its picture or its box).
+    // Word label j dropped on slot i (its picture or its box): right when it is the
+    // slot's word; a wrong word costs only on an empty slot.
     Depot Depose(int etiquette, int slot);
 
+    int Taille() const { return static_cast<int>(mots_.size()); }
     const std::vector<MotItem>& Mots() const { return mots_; }
     // The slot whose word label j of the band shows.
     int SlotDeEtiquette(int j) const { return bande_[static_cast<size_t>(j)]; }
@@ -32,6 +34,30 @@ class ItemMotImage {
     std::vector<int> bande_;
     std::vector<bool> posees_;  // per band label
     std::vector<bool> remplis_; // per slot
+};
+
+class AssocieMotImage : public SerieExercice {
+  public:
+    AssocieMotImage(SourcesMots sources, ParametresExercice parametres);
+
+    void PrepareListe() override;
+    // Every word placed fills its share of the gauge.
+    int ReponsesParfaites() const override { return tailleSerie; }
+    static int MotsParItem(int niveau) { return 2 * niveau + 2; }
+
+    // Draws the item's words into the slots and shuffles the band.
+    void DebutItem();
+    // A drop, scored. Once the item's last word is placed the caller ends the item, after
+    // saying the word (before the series' end sound).
+    ItemMotImage::Depot Depose(int etiquette, int slot);
+    // Fn_IsDernier: every word of the series' last item is placed.
+    bool DernierMot() const { return item_.Fini() && item >= dernierItem; }
+    const ItemMotImage& Item() const { return item_; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    ItemMotImage item_;
 };
 
 } // namespace voliane

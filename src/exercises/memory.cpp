@@ -1,6 +1,9 @@
 #include "exercises/memory.h"
 
+#include "app/hasard.h"
+#include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 
 namespace voliane {
 
@@ -33,7 +36,7 @@ DonneMemory::Choix DonneMemory::Choisit(int i) {
     CarteMemory& premiere = cartes_[static_cast<size_t>(premiere_)];
     carte.montree = true;
     premiere_ = -1;
-    if (premiere.genre != carte.genre && premiere.mot.entreeBase == carte.mot.entreeBase) {
+    if (premiere.genre != carte.genre && premiere.mot.base == carte.mot.base) {
         premiere.surTable = carte.surTable = false;
         premiere.montree = carte.montree = false;
         return Choix::Paire;
@@ -55,6 +58,43 @@ bool DonneMemory::Finie() const {
             return false;
     }
     return true;
+}
+
+Memory::Memory(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("Memory"), std::move(sources), std::move(parametres)) {}
+
+void Memory::PrepareListe() {
+    const int L = niveau;
+    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
+        if (e.empty() || static_cast<int>(MotDe(e).size()) > 2 * L + 9)
+            return false;
+        // No silent grapheme at level 1.
+        return L > 0 || !Contient(LitCleTab("[SGP]", e), "#");
+    });
+    if (sources_.base)
+        GardeUneEntreeParImage(serie_, *sources_.base);
+    const int p = PairesParDonne(L);
+    TronqueSerie(serie_, 3 * L + 15);
+    TronqueSerie(serie_, serie_.Taille() / p * p);
+    FixeSerie(serie_.Taille() / p, serie_.Taille());
+}
+
+void Memory::Distribue() {
+    DebuteItem();
+    Alea().ReInitialise();
+    std::vector<MotItem> mots;
+    for (int i = 0; i < PairesParDonne(niveau) && !serie_.EstVide(); ++i)
+        mots.push_back(TireMot(serie_));
+    donne_ = DonneMemory(std::move(mots));
+}
+
+DonneMemory::Choix Memory::Choisit(int i) {
+    const DonneMemory::Choix c = donne_.Choisit(i);
+    if (c == DonneMemory::Choix::Erreur)
+        Faux();
+    else if (c == DonneMemory::Choix::Paire)
+        Juste(donne_.Carte(i).mot.base, 10);
+    return c;
 }
 
 } // namespace voliane

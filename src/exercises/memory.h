@@ -48,4 +48,27 @@ class DonneMemory {
     int premiere_ = -1;
 };
 
+class Memory : public SerieExercice {
+  public:
+    Memory(SourcesMots sources, ParametresExercice parametres);
+
+    void PrepareListe() override;
+    // Every pair found fills its share of the gauge.
+    int ReponsesParfaites() const override { return tailleSerie; }
+    static int PairesParDonne(int niveau) { return niveau + 4; }
+
+    // Deals the next cards, face up.
+    void Distribue();
+    // Card i turned, scored: a pair credits its word; an error costs the penalty. The
+    // deal's end is the caller's (after the sounds of the choice).
+    DonneMemory::Choix Choisit(int i);
+    void Recache() { donne_.Recache(); }
+    const DonneMemory& Donne() const { return donne_; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    DonneMemory donne_;
+};
+
 } // namespace voliane

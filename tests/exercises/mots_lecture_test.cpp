@@ -16,7 +16,7 @@ namespace {
 std::vector<MotItem> Mots(std::initializer_list<const char*> mots) {
     std::vector<MotItem> v;
     for (const char* m : mots)
-        v.push_back({m, std::string(m) + "\t[FIM]" + m});
+        v.push_back({std::string("05 ") + m, std::string(m) + "\t[FIM]" + m, m});
     return v;
 }
 
@@ -32,7 +32,7 @@ TEST_F(MotsLecture, ImageMotChaqueImageUneFoisParItem) {
     while (item.ChoisitCible()) {
         const int cible = item.Cible();
         EXPECT_TRUE(vues.insert(cible).second) << "picture shown twice: " << cible;
-        EXPECT_EQ(item.EntreeCible(), item.Mots()[static_cast<size_t>(cible)].entreeBase);
+        EXPECT_EQ(item.EntreeCible(), item.Mots()[static_cast<size_t>(cible)].base);
         const int faux = (cible + 1) % 8;
         if (!item.Trouve(faux)) {
             // A wrong word turns red and is penalised each time it is clicked.
@@ -82,7 +82,7 @@ TEST_F(MotsLecture, MemoryChaqueCarteASaPartenaire) {
         std::map<std::string, std::multiset<GenreCarte>> genres;
         for (const CarteMemory& c : donne.Cartes()) {
             EXPECT_TRUE(c.surTable && c.montree);
-            genres[c.mot.entreeBase].insert(c.genre);
+            genres[c.mot.base].insert(c.genre);
         }
         ASSERT_EQ(genres.size(), static_cast<size_t>(paires));
         for (const auto& [entree, g] : genres)
