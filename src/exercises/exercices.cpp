@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "exercises/associe_image_mot.h"
+#include "exercises/associe_mot_image.h"
 #include "exercises/ecris_mot.h"
+#include "exercises/memory.h"
+#include "exercises/silhouette_mot.h"
 #include "exercises/son_present_absent.h"
 
 namespace voliane {
@@ -15,6 +19,15 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 5, -20, {}, &Cree<SonPresentAbsent>},
         {"EcrisMot", "Dict\xE9" "e de mots", nullptr, false, Besoin::Rien,
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
+        // Row 0 of the outline costs 35 (Choisit), the others this row's 40.
+        {"SilhouetteMot", "Reconna\xEEtre le mot \xE0 sa silhouette", nullptr, false, Besoin::Rien,
+         false, 10, 20, -40, {}, &Cree<SilhouetteMot>},
+        {"AssocieImageMot", "Trouver le mot qui correspond \xE0 l'image", nullptr, false, Besoin::Rien,
+         false, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<AssocieImageMot>},
+        {"AssocieMotImage", "Associer mot et image", nullptr, false, Besoin::Rien,
+         false, 10, 7, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<AssocieMotImage>},
+        {"Memory", "Memory", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", true, " Revenir au menu "}, &Cree<Memory>},
     };
     // clang-format on
     return fiches;

@@ -8,6 +8,7 @@
 #include "app/texte.h"
 #include "exercises/boites_lettres.h"
 #include "exercises/exercices.h"
+#include "lexicon/selection.h"
 
 namespace voliane {
 
@@ -24,8 +25,9 @@ void SilhouetteMot::PrepareListe() {
     for (const std::string& e : serie_)
         codes.insert(CodeSilhouette(MotDeEntree(e)));
     const int n = serie_.Taille();
-    int items = serie_.EstVide() ? 0
-                                 : static_cast<int>(ArrondiPair(static_cast<double>(n) / Rangees(L) - 1)) + 1;
+    int items = serie_.EstVide()
+                    ? 0
+                    : static_cast<int>(ArrondiPair(static_cast<double>(n) / Rangees(L) - 1)) + 1;
     items = std::min(items, 10);
     // Each target taken away can remove at most one outline from those left.
     items = std::min(items, static_cast<int>(codes.size()) - Rangees(L) + 1);
@@ -47,15 +49,17 @@ void SilhouetteMot::DebutItem() {
         }
         if (possibles.empty())
             break;
-        const int i = possibles[static_cast<size_t>(Alea().Tirage(static_cast<int>(possibles.size())))];
+        const int i =
+            possibles[static_cast<size_t>(Alea().Tirage(static_cast<int>(possibles.size())))];
         Rangee rangee;
         rangee.mot = {serie_[i], EntreeDeBase(serie_[i]), MotDeEntree(serie_[i])};
         rangee.code = CodeSilhouette(rangee.mot.mot);
         rangees_.push_back(std::move(rangee));
     }
-    cible_ = rangees_.empty() ? -1
-                              : std::min(static_cast<int>(std::floor(Alea().Suivant() * Rangees(niveau))),
-                                         static_cast<int>(rangees_.size()) - 1);
+    cible_ = rangees_.empty()
+                 ? -1
+                 : std::min(static_cast<int>(std::floor(Alea().Suivant() * Rangees(niveau))),
+                            static_cast<int>(rangees_.size()) - 1);
     if (cible_ >= 0) {
         const int i = serie_.ChercheExact(rangees_[static_cast<size_t>(cible_)].mot.entree);
         if (i >= 0)

@@ -39,19 +39,12 @@ class Ecrans : public ::testing::Test {
   protected:
     void SetUp() override {
         DefinitDossiers(DossiersParDefaut(d.chemin()));
-        std::string liste;
-        for (char c = 'a'; c <= 'x'; ++c)
-            liste += std::string(1, c) + " - Exercice " + c + "\r\n";
-        d.ecrit("Ressources/Liste_Exercices.txt", liste);
         d.ecrit("Ressources/Descriptif_exercices.txt", "[b]Entendre le son|dans le mot\r\n");
-        std::string groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
-        for (char c = 'a'; c <= 'x'; ++c)
-            groupe += std::string("[") + c + "]FMD\r\n";
-        d.ecrit("Bilans/01___grp.txt", groupe);
-        d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-        d.ecrit("Lecons/ZOZI/L_001.txt",
-                "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
-                "[EXERCICES]b\r\n");
+        const std::string bloc = test::PrepareTableau(
+            d,
+            "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
+            "[EXERCICES]b\r\n",
+            "o", "o");
         ListeTriee& base = LaBase();
         ListeTriee& lecon = LaListeMotsLecon();
         base.Vide();
@@ -71,10 +64,7 @@ class Ecrans : public ::testing::Test {
         }
         for (const char* m : {"papi", "lapin", "tapis", "sirop", "canard", "midi"})
             base.Ajoute(test::Entree(m, "p.a.p.i", "p.a.p.i", "pa.pi", "pa.pi"));
-        ChaineEchange() =
-            "[PHONEME]o\r\n[GRAPHEMES]o\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n"
-            "[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
-            TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
+        ChaineEchange() = bloc;
         Alea().FixeGraine(11);
     }
     void TearDown() override {
@@ -93,9 +83,9 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
-    // Only the built screens are offered: b (this one) and q (the dictation).
+    // Only the built screens are offered: b (this one), q (the dictation), u to x (words).
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16) << i;
+        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16 || (i >= 20 && i <= 23)) << i;
     EXPECT_EQ(tableau.SlotCourant(), 1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {

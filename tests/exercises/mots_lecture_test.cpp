@@ -5,10 +5,15 @@
 #include <map>
 #include <set>
 
+#include "app/dossiers.h"
 #include "app/hasard.h"
 #include "exercises/associe_image_mot.h"
 #include "exercises/associe_mot_image.h"
+#include "exercises/boites_lettres.h"
 #include "exercises/memory.h"
+#include "exercises/mots_fixture.h"
+#include "exercises/silhouette_mot.h"
+#include "support/fixtures.h"
 
 namespace voliane {
 namespace {
@@ -22,8 +27,33 @@ std::vector<MotItem> Mots(std::initializer_list<const char*> mots) {
 
 class MotsLecture : public ::testing::Test {
   protected:
-    void SetUp() override { Alea().FixeGraine(7); }
+    void SetUp() override {
+        DefinitDossiers(DossiersParDefaut(dossier.chemin()));
+        Alea().FixeGraine(7);
+    }
     void TearDown() override { Alea().LibereGraine(); }
+    // A lesson word of one-letter graphemes ("#" for a silent one).
+    void Ajoute(const std::string& mot, const std::string& sgp = "") {
+        std::string sgo;
+        for (size_t i = 0; i < mot.size(); ++i)
+            sgo += std::string(i ? "." : "") + mot[i];
+        lex.AjouteMot(test::Entree(mot, sgo, sgp.empty() ? sgo : sgp, mot, mot), true);
+    }
+    // n lesson words of the given length, all of different outlines.
+    void AjouteMots(int n, int longueur = 4) {
+        for (int i = 0; i < n; ++i) {
+            std::string mot(static_cast<size_t>(longueur), 'a');
+            // Letters of three outline classes, in the digits of i in base 3.
+            for (int k = 0, v = i; k < longueur; ++k, v /= 3)
+                mot[static_cast<size_t>(k)] = "alp"[v % 3];
+            Ajoute(mot);
+        }
+    }
+    ParametresExercice Params(const std::string& tscore = "1") {
+        return ParametresExercice{tscore, "FMD", "Lucie", "", "", "", ""};
+    }
+    test::DossierTemp dossier;
+    test::Lexique lex;
 };
 
 TEST_F(MotsLecture, ImageMotChaqueImageUneFoisParItem) {
@@ -122,6 +152,226 @@ TEST_F(MotsLecture, MemoryUneDonne) {
         EXPECT_EQ(donne.Choisit(carte(m, GenreCarte::Mot)), DonneMemory::Choix::Ignore);
     }
     EXPECT_TRUE(donne.Finie());
+}
+
+TEST_F(MotsLecture, ImageMotSeriesParNiveau) {
+    struct Cas {
+        int candidats, niveau, taille, items;
+    } cas[] = {{20, 1, 18, 3}, {10, 1, 6, 1}, {13, 0, 12, 3}, {30, 2, 24, 3}, {3, 0, 0, 0}};
+    for (const Cas& c : cas) {
+        lex = {};
+        AjouteMots(c.candidats);
+        AssocieImageMot e(lex.Sources(), Params());
+        EXPECT_EQ(e.MotsDuNiveau(c.niveau), c.items ? c.taille : -1) << c.candidats;
+        EXPECT_EQ(e.dernierItem + 1, c.items) << c.candidats;
+    }
+    // Ten graphemes at most at level 1, twelve at level 2.
+    lex = {};
+    AjouteMots(3);
+    Ajoute("abababababa");
+    AssocieImageMot e(lex.Sources(), Params());
+    EXPECT_EQ(e.MotsDuNiveau(0), -1);
+    EXPECT_EQ(e.MotsDuNiveau(1), -1);
+    lex = {};
+    AjouteMots(5);
+    Ajoute("abababababab");
+    AssocieImageMot f(lex.Sources(), Params());
+    EXPECT_EQ(f.MotsDuNiveau(1), 6);
+}
+
+TEST_F(MotsLecture, ImageMotPalmierApresQuatreFautes) {
+    AjouteMots(4);
+    AssocieImageMot e(lex.Sources(), Params());
+    ASSERT_TRUE(e.ChoisitNiveau(0));
+    e.DebutItem();
+    const int cible = e.Item().Cible();
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(e.Choisit((cible + 1) % 4), ItemImageMot::Reponse::Fausse);
+    EXPECT_EQ(e.Choisit(cible), ItemImageMot::Reponse::Juste);
+    EXPECT_EQ(e.palmiers[0], "030");
+    EXPECT_EQ(e.imagesPalmiers[0], "bilan2.gif");
+    EXPECT_EQ(e.Choisit(e.Item().Cible()), ItemImageMot::Reponse::Juste);
+    EXPECT_EQ(e.palmiers[0], "040");
+    while (e.Item().Cible() >= 0)
+        e.Choisit(e.Item().Cible());
+    EXPECT_TRUE(e.serieFinie);
+    EXPECT_EQ(e.Resultat(), "[N]1|[M]4|[J]4|[F]4");
+    EXPECT_EQ(lex.credits.size(), 4u);
+    for (const auto& [mot, points] : lex.credits)
+        EXPECT_EQ(points, 10) << mot;
+}
+
+TEST_F(MotsLecture, MotImageUneSerie) {
+    AjouteMots(11);
+    AssocieMotImage e(lex.Sources(), Params("0"));
+    ASSERT_TRUE(e.ChoisitNiveau(1));
+    EXPECT_EQ(e.tailleSerie, 8);
+    EXPECT_EQ(e.dernierItem, 1);
+    // Placing every word fills the gauge up to 120 twips from its top.
+    EXPECT_EQ(e.pas, 654);
+    bool faute = false;
+    while (!e.serieFinie) {
+        e.DebutItem();
+        ASSERT_EQ(e.Item().Taille(), 4);
+        for (int j = 0; j < 4; ++j) {
+            const int slot = e.Item().SlotDeEtiquette(j);
+            if (!faute) {
+                EXPECT_EQ(e.Depose(j, (slot + 1) % 4), ItemMotImage::Depot::Fausse);
+                faute = true;
+            }
+            EXPECT_EQ(e.Depose(j, slot), ItemMotImage::Depot::Juste);
+            // Another word on that filled box costs nothing.
+            if (j < 3) {
+                EXPECT_EQ(e.Depose(j + 1, slot), ItemMotImage::Depot::SansEffet);
+            }
+        }
+        EXPECT_EQ(e.DernierMot(), e.item == e.dernierItem);
+        e.TermineItem();
+    }
+    EXPECT_EQ(e.Resultat(), "[N]2|[M]8|[J]8|[F]1");
+    EXPECT_EQ(e.hauteurCurseur, 8 * 654);
+}
+
+TEST_F(MotsLecture, MemoryDonnesParNiveau) {
+    struct Cas {
+        int candidats, niveau, taille, donnes;
+    } cas[] = {{13, 0, 12, 3}, {9, 1, 5, 1}, {25, 2, 18, 3}, {25, 1, 15, 3}};
+    for (const Cas& c : cas) {
+        lex = {};
+        AjouteMots(c.candidats);
+        Memory e(lex.Sources(), Params());
+        EXPECT_EQ(e.MotsDuNiveau(c.niveau), c.taille) << c.candidats;
+        EXPECT_EQ(e.dernierItem + 1, c.donnes) << c.candidats;
+    }
+    // Nine letters at most, and no silent grapheme, at level 1 only.
+    lex = {};
+    AjouteMots(3);
+    Ajoute("abababababa");
+    Ajoute("alla", "a.l.l.#");
+    Memory e(lex.Sources(), Params());
+    EXPECT_EQ(e.MotsDuNiveau(0), -1);
+    EXPECT_EQ(e.MotsDuNiveau(1), 5);
+    // Four words are too few at level 2: the fallback plays level 1.
+    lex = {};
+    AjouteMots(4);
+    Memory f(lex.Sources(), Params());
+    test::RecueilMessages messages;
+    ASSERT_TRUE(f.ChoisitNiveau(1));
+    EXPECT_EQ(f.niveau, 0);
+    EXPECT_EQ(f.tailleSerie, 4);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(MotsLecture, MemoryUneErreurPuisLaDonne) {
+    AjouteMots(4);
+    Memory e(lex.Sources(), Params());
+    ASSERT_TRUE(e.ChoisitNiveau(0));
+    e.Distribue();
+    e.Recache();
+    const DonneMemory& d = e.Donne();
+    const auto carte = [&](int paire, GenreCarte g) {
+        const std::string base = d.Cartes()[0].mot.base;
+        std::vector<std::string> mots;
+        for (const CarteMemory& c : d.Cartes())
+            if (std::find(mots.begin(), mots.end(), c.mot.base) == mots.end())
+                mots.push_back(c.mot.base);
+        for (int i = 0; i < d.NombreCartes(); ++i)
+            if (d.Carte(i).mot.base == mots[static_cast<size_t>(paire)] && d.Carte(i).genre == g)
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(e.Choisit(carte(0, GenreCarte::Image)), DonneMemory::Choix::Premiere);
+    EXPECT_EQ(e.Choisit(carte(1, GenreCarte::Mot)), DonneMemory::Choix::Erreur);
+    EXPECT_EQ(e.palmiers[0], "080");
+    e.Recache();
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(e.Choisit(carte(p, GenreCarte::Image)), DonneMemory::Choix::Premiere);
+        EXPECT_EQ(e.Choisit(carte(p, GenreCarte::Mot)), DonneMemory::Choix::Paire);
+    }
+    // −20, then +10 a pair, capped at 100.
+    EXPECT_EQ(e.palmiers[0], "100");
+    EXPECT_TRUE(d.Finie());
+    EXPECT_TRUE(e.TermineItem());
+    EXPECT_EQ(e.Resultat(), "[N]1|[M]4|[J]4|[F]1");
+    for (const auto& [mot, points] : lex.credits)
+        EXPECT_EQ(points, 10) << mot;
+}
+
+TEST_F(MotsLecture, SilhouetteTirageBorne) {
+    // One word cannot give two outlines: too few words, and the draw never starts.
+    Ajoute("ami");
+    test::RecueilMessages messages;
+    SilhouetteMot seul(lex.Sources(), Params());
+    EXPECT_FALSE(seul.ChoisitNiveau(0));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    // ami and une share their outline: with chat, one item only, never both words in it.
+    for (const char* m : {"une", "chat"})
+        Ajoute(m);
+    for (int graine = 0; graine < 20; ++graine) {
+        Alea().FixeGraine(static_cast<std::uint64_t>(graine));
+        SilhouetteMot e(lex.Sources(), Params());
+        ASSERT_TRUE(e.ChoisitNiveau(0));
+        EXPECT_EQ(e.tailleSerie, 1);
+        e.DebutItem();
+        ASSERT_EQ(e.RangeesItem().size(), 2u);
+        EXPECT_NE(e.RangeesItem()[0].code, e.RangeesItem()[1].code);
+    }
+    // Six words of three outlines: the series is cut to the two items that can always
+    // be drawn, whichever targets leave the list.
+    lex = {};
+    for (const char* m : {"ami", "une", "mer", "rue", "bal", "col"})
+        Ajoute(m);
+    for (int graine = 0; graine < 20; ++graine) {
+        Alea().FixeGraine(static_cast<std::uint64_t>(graine));
+        SilhouetteMot e(lex.Sources(), Params());
+        ASSERT_TRUE(e.ChoisitNiveau(0));
+        ASSERT_EQ(e.tailleSerie, 2);
+        while (!e.serieFinie) {
+            e.DebutItem();
+            ASSERT_EQ(e.RangeesItem().size(), 2u);
+            EXPECT_EQ(e.Choisit(e.Cible()), SilhouetteMot::Choix::Juste);
+        }
+    }
+}
+
+TEST_F(MotsLecture, SilhouetteSerieEtPenalites) {
+    // Thirteen words at level 1: 13 ÷ 2 − 1 = 5.5 rounds to 6, so seven items.
+    AjouteMots(13);
+    SilhouetteMot e(lex.Sources(), Params());
+    ASSERT_TRUE(e.ChoisitNiveau(0));
+    EXPECT_EQ(e.tailleSerie, 7);
+    EXPECT_EQ(e.pas, 20);
+    // Wrong rows cost 35 (row 0) or 40 (the others), once each.
+    struct Cas {
+        int niveau;
+        std::vector<int> fausses;
+        const char* palmier;
+    } cas[] = {{0, {0}, "065"}, {1, {2}, "060"}, {2, {0, 1}, "025"}};
+    for (const Cas& c : cas) {
+        lex = {};
+        AjouteMots(60);
+        bool joue = false;
+        for (int graine = 0; graine < 50 && !joue; ++graine) {
+            Alea().FixeGraine(static_cast<std::uint64_t>(graine));
+            SilhouetteMot s(lex.Sources(), Params());
+            ASSERT_TRUE(s.ChoisitNiveau(c.niveau));
+            s.DebutItem();
+            if (std::find(c.fausses.begin(), c.fausses.end(), s.Cible()) != c.fausses.end())
+                continue;
+            for (int r : c.fausses) {
+                EXPECT_EQ(s.Choisit(r), SilhouetteMot::Choix::Fausse);
+                EXPECT_EQ(s.Choisit(r), SilhouetteMot::Choix::Ignore);
+            }
+            EXPECT_EQ(s.palmiers[0], c.palmier);
+            EXPECT_EQ(s.Choisit(s.Cible()), SilhouetteMot::Choix::Juste);
+            EXPECT_EQ(s.fausses, static_cast<int>(c.fausses.size()));
+            // The target left the list; the other rows' words stay.
+            EXPECT_EQ(s.Serie().Taille(), 15 * c.niveau + 30 - 1);
+            EXPECT_EQ(lex.credits.begin()->second, 8);
+            joue = true;
+        }
+        EXPECT_TRUE(joue) << c.niveau;
+    }
 }
 
 } // namespace

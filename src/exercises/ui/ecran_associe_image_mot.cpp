@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "app/ui/bouton_image.h"
 #include "app/ui/ecran.h"
 #include "app/ui/etiquette_cliquable.h"
 #include "app/ui/ressources.h"

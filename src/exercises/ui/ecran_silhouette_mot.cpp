@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/ui/bouton_image.h"
 #include "app/ui/ecran.h"
 #include "app/ui/etiquette_cliquable.h"
 #include "app/ui/ressources.h"
@@ -98,8 +99,10 @@ void EcranSilhouetteMot::DebutItem() {
         Colore(mot, kSurligne, Qt::white);
         mot->setCursor(Qt::ArrowCursor);
         const QSize taille = mot->sizeHint();
-        PlaceTwips(mot, kGaucheRangees, hauts_[r], TwipsDePixels(taille.width(), EchelleDe(mot)), h);
-        boites_[r]->MontreCode(rangees[r].code, kGaucheRangees, hauts_[r] - h - 100, kLargeurBoite, h);
+        PlaceTwips(mot, kGaucheRangees, hauts_[r], TwipsDePixels(taille.width(), EchelleDe(mot)),
+                   h);
+        boites_[r]->MontreCode(rangees[r].code, kGaucheRangees, hauts_[r] - h - 100, kLargeurBoite,
+                               h);
     }
     if (Jeu().Cible() < 0)
         return;

@@ -6,7 +6,11 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_associe_image_mot.h"
+#include "exercises/ui/ecran_associe_mot_image.h"
 #include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_memory.h"
+#include "exercises/ui/ecran_silhouette_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -15,6 +19,10 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
     static const std::vector<EcranInscrit> ecrans = {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+        {"SilhouetteMot", &CreeEcran<EcranSilhouetteMot>},
+        {"AssocieImageMot", &CreeEcran<EcranAssocieImageMot>},
+        {"AssocieMotImage", &CreeEcran<EcranAssocieMotImage>},
+        {"Memory", &CreeEcran<EcranMemory>},
     };
     return ecrans;
 }
