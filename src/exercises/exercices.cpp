@@ -4,8 +4,12 @@
 
 #include "exercises/associe_image_mot.h"
 #include "exercises/associe_mot_image.h"
+#include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
+#include "exercises/lettre_fausse.h"
 #include "exercises/memory.h"
+#include "exercises/mise_en_ordre.h"
+#include "exercises/segmente_en_syllabes.h"
 #include "exercises/silhouette_mot.h"
 #include "exercises/son_present_absent.h"
 
@@ -19,6 +23,14 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 5, -20, {}, &Cree<SonPresentAbsent>},
         {"EcrisMot", "Dict\xE9" "e de mots", nullptr, false, Besoin::Rien,
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
+        {"MiseEnOrdre", "Remise en ordre de mots", nullptr, false, Besoin::Rien,
+         true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
+        {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
+         true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
+        {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
+        {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
+         false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
         // Row 0 of the outline costs 35 (Choisit), the others this row's 40.
         {"SilhouetteMot", "Reconna\xEEtre le mot \xE0 sa silhouette", nullptr, false, Besoin::Rien,
          false, 10, 20, -40, {}, &Cree<SilhouetteMot>},

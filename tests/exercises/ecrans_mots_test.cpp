@@ -18,6 +18,7 @@
 #include "app/ui/texte_qt.h"
 #include "exercises/mots_fixture.h"
 #include "exercises/sources_programme.h"
+#include "exercises/tableau_fixture.h"
 #include "exercises/ui/ecran_associe_image_mot.h"
 #include "exercises/ui/ecran_associe_mot_image.h"
 #include "exercises/ui/ecran_choix_exercice.h"
@@ -56,8 +57,7 @@ QWidget* Nomme(QWidget* ecran, const char* prefixe, int i) {
 class EcransMots : public ::testing::Test {
   protected:
     void SetUp() override {
-        DefinitDossiers(DossiersParDefaut(d.chemin()));
-        const std::string bloc = test::PrepareTableau(d, "[TITRE]Des mots\r\n[EXERCICES]uvwx\r\n");
+        test::PrepareTableau(d, "uvwx");
         LaBase().Vide();
         LaListeMotsLecon().Vide();
         for (const std::string& m : kMots) {
@@ -67,7 +67,6 @@ class EcransMots : public ::testing::Test {
             LaBase().Ajoute(test::Entree(m, sgo, sgo, m, m));
             LaListeMotsLecon().Ajoute("05 " + m);
         }
-        ChaineEchange() = bloc;
         Alea().FixeGraine(5);
     }
     void TearDown() override {
@@ -83,8 +82,7 @@ class EcransMots : public ::testing::Test {
         tableau.ChoisitSlot(slot);
         QuandOuvert<E>(f);
         Clique(Controle(&tableau, "Btn_Suivant"));
-        const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
-        const std::string ligne = lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
+        const std::string ligne = test::DerniereLigneBilan(d);
         return ligne.substr(0, ligne.find("|[TP]"));
     }
     std::string Attendu(char lettre, const std::string& resultat) {

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for screen tests: reach a modal screen from its own event loop, find and click
-// controls by name, today's date as result lines write it, a program folder for the board.
+// controls by name, today's date as result lines write it.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,6 @@
 #include <ctime>
 #include <functional>
 #include <string>
-
-#include "app/fichiers.h"
-#include "support/fixtures.h"
 
 namespace voliane::test {
 
@@ -45,6 +42,18 @@ inline void Clique(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+// The word whose picture an image shows: the first field of the word base entry in its
+// "entree" property (Windows-1252).
+inline std::string MotMontre(QWidget* ecran, const char* image = "photo") {
+    QWidget* w = ecran->findChild<QWidget*>(image);
+    EXPECT_NE(w, nullptr) << image;
+    if (!w)
+        return {};
+    const QByteArray e = w->property("entree").toString().toLatin1();
+    const std::string entree(e.constData(), static_cast<size_t>(e.size()));
+    return entree.substr(0, entree.find('\t'));
+}
+
 inline std::string Aujourdhui() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
@@ -52,28 +61,6 @@ inline std::string Aujourdhui() {
     char d[16];
     std::strftime(d, sizeof d, "%Y%m%d", &local);
     return d;
-}
-
-// The board's files in d: the 24 slots "a - Exercice a"..., group 01 offering every level
-// with palm trees, pupil 0103 Lucie and the lesson ZOZI/L_001 (its text given). Returns the
-// board's parameter block for that pupil and lesson.
-inline std::string PrepareTableau(const DossierTemp& d, const std::string& lecon,
-                                  const std::string& phoneme = "",
-                                  const std::string& graphemes = "") {
-    std::string liste;
-    std::string groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
-    for (char c = 'a'; c <= 'x'; ++c) {
-        liste += std::string(1, c) + " - Exercice " + c + "\r\n";
-        groupe += std::string("[") + c + "]FMD\r\n";
-    }
-    d.ecrit("Ressources/Liste_Exercices.txt", liste);
-    d.ecrit("Bilans/01___grp.txt", groupe);
-    d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-    d.ecrit("Lecons/ZOZI/L_001.txt", lecon);
-    return "[PHONEME]" + phoneme + "\r\n[GRAPHEMES]" + graphemes +
-           "\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n"
-           "[FICHIER_BILAN]" +
-           TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
 }
 
 } // namespace voliane::test

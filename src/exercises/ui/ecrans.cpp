@@ -8,8 +8,12 @@
 #include "exercises/tableau.h"
 #include "exercises/ui/ecran_associe_image_mot.h"
 #include "exercises/ui/ecran_associe_mot_image.h"
+#include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_lettre_fausse.h"
 #include "exercises/ui/ecran_memory.h"
+#include "exercises/ui/ecran_mise_en_ordre.h"
+#include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_silhouette_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
@@ -19,6 +23,10 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
     static const std::vector<EcranInscrit> ecrans = {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+        {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
+        {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
+        {"Completer", &CreeEcran<EcranCompleter>},
+        {"LettreFausse", &CreeEcran<EcranLettreFausse>},
         {"SilhouetteMot", &CreeEcran<EcranSilhouetteMot>},
         {"AssocieImageMot", &CreeEcran<EcranAssocieImageMot>},
         {"AssocieMotImage", &CreeEcran<EcranAssocieMotImage>},
