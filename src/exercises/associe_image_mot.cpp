@@ -1,7 +1,6 @@
 #include "exercises/associe_image_mot.h"
 
 #include <algorithm>
-#include <set>
 
 #include "app/hasard.h"
 #include "app/script.h"
@@ -9,24 +8,6 @@
 #include "exercises/exercices.h"
 
 namespace voliane {
-
-void GardeUneEntreeParImage(ListeTriee& serie, const ListeTriee& base) {
-    std::set<std::string> vues;
-    for (int i = 0; i < serie.Taille();) {
-        const std::string image = EnMinuscules(LitCleTab("[FIM]", EntreeBase(base, serie[i])));
-        if (!image.empty() && !vues.insert(image).second)
-            serie.Retire(i);
-        else
-            ++i;
-    }
-}
-
-int PointsSgp(const std::string& entreeBase) {
-    if (entreeBase.empty())
-        return -1;
-    const std::string sgp = LitCleTab("[SGP]", entreeBase);
-    return static_cast<int>(std::count(sgp.begin(), sgp.end(), '.'));
-}
 
 ItemImageMot::ItemImageMot(std::vector<MotItem> mots)
     : mots_(std::move(mots)), trouves_(mots_.size(), false), rouges_(mots_.size(), false) {}
@@ -71,28 +52,18 @@ bool ItemImageMot::Fini() const {
 }
 
 AssocieImageMot::AssocieImageMot(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(FicheDe("AssocieImageMot"), std::move(sources), std::move(parametres)) {}
+    : SerieMotsImages(FicheDe("AssocieImageMot"), std::move(sources), std::move(parametres)) {}
 
 void AssocieImageMot::PrepareListe() {
     const int L = niveau;
-    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
-        const int points = PointsSgp(e);
-        return points >= 0 && points <= 2 * L + 9;
-    });
-    if (sources_.base)
-        GardeUneEntreeParImage(serie_, *sources_.base);
-    const int w = MotsParItem(L);
-    TronqueSerie(serie_, 6 * L + 12);
-    TronqueSerie(serie_, serie_.Taille() / w * w);
-    FixeSerie(serie_.Taille() / w, serie_.Taille());
+    serie_ = ConstruitSerie(sources_,
+                            [&](const std::string& e) { return PointsSgpAuPlus(e, 2 * L + 9); });
+    FinitSerieParItems(6 * L + 12, MotsParItem(L));
 }
 
 void AssocieImageMot::DebutItem() {
     Alea().ReInitialise();
-    std::vector<MotItem> mots;
-    for (int i = 0; i < MotsParItem(niveau) && !serie_.EstVide(); ++i)
-        mots.push_back(TireMot(serie_));
-    item_ = ItemImageMot(std::move(mots));
+    item_ = ItemImageMot(TireMots(MotsParItem(niveau)));
     item_.ChoisitCible();
     DebuteItem();
 }

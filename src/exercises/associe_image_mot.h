@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "exercises/coquille.h"
+#include "exercises/mots_images.h"
 
 namespace voliane {
-
-using MotItem = SerieExercice::Tirage;
-
-// Keeps, of the entries whose words share a picture, the first (the least practised): a
-// picture must name one word only where the pupil ties words to pictures.
-void GardeUneEntreeParImage(ListeTriee& serie, const ListeTriee& base);
-// The dots of a word's [SGP] (its graphemes less one), which bound a level's words; -1
-// for a word that has no base entry, so that every filter leaves it out.
-int PointsSgp(const std::string& entreeBase);
 
 // The words of one item and the picture being named.
 class ItemImageMot {
@@ -47,13 +38,11 @@ class ItemImageMot {
     int cible_ = -1;
 };
 
-class AssocieImageMot : public SerieExercice {
+class AssocieImageMot : public SerieMotsImages {
   public:
     AssocieImageMot(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    // Every word found fills its share of the gauge.
-    int ReponsesParfaites() const override { return tailleSerie; }
     static int MotsParItem(int niveau) { return 2 * niveau + 4; }
 
     // Draws the item's words and its first picture.
@@ -61,10 +50,8 @@ class AssocieImageMot : public SerieExercice {
     // A click on word j, scored; a right one brings the next picture or ends the item.
     ItemImageMot::Reponse Choisit(int j);
     const ItemImageMot& Item() const { return item_; }
-    const ListeTriee& Serie() const { return serie_; }
 
   private:
-    ListeTriee serie_;
     ItemImageMot item_;
 };
 

@@ -33,27 +33,17 @@ bool ItemMotImage::Fini() const {
 }
 
 AssocieMotImage::AssocieMotImage(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(FicheDe("AssocieMotImage"), std::move(sources), std::move(parametres)) {}
+    : SerieMotsImages(FicheDe("AssocieMotImage"), std::move(sources), std::move(parametres)) {}
 
 void AssocieMotImage::PrepareListe() {
     const int L = niveau;
-    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
-        const int points = PointsSgp(e);
-        return points >= 0 && points <= 2 * L + 9;
-    });
-    if (sources_.base)
-        GardeUneEntreeParImage(serie_, *sources_.base);
-    const int w = MotsParItem(L);
-    TronqueSerie(serie_, 8 * L + 8);
-    TronqueSerie(serie_, serie_.Taille() / w * w);
-    FixeSerie(serie_.Taille() / w, serie_.Taille());
+    serie_ = ConstruitSerie(sources_,
+                            [&](const std::string& e) { return PointsSgpAuPlus(e, 2 * L + 9); });
+    FinitSerieParItems(8 * L + 8, MotsParItem(L));
 }
 
 void AssocieMotImage::DebutItem() {
-    std::vector<MotItem> mots;
-    for (int i = 0; i < MotsParItem(niveau) && !serie_.EstVide(); ++i)
-        mots.push_back(TireMot(serie_));
-    item_ = ItemMotImage(std::move(mots));
+    item_ = ItemMotImage(TireMots(MotsParItem(niveau)));
     DebuteItem();
 }
 

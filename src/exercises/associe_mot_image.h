@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/associe_image_mot.h"
+#include "exercises/mots_images.h"
 
 namespace voliane {
 
@@ -36,13 +36,11 @@ class ItemMotImage {
     std::vector<bool> remplis_; // per slot
 };
 
-class AssocieMotImage : public SerieExercice {
+class AssocieMotImage : public SerieMotsImages {
   public:
     AssocieMotImage(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    // Every word placed fills its share of the gauge.
-    int ReponsesParfaites() const override { return tailleSerie; }
     static int MotsParItem(int niveau) { return 2 * niveau + 2; }
 
     // Draws the item's words into the slots and shuffles the band.
@@ -53,10 +51,8 @@ class AssocieMotImage : public SerieExercice {
     // Fn_IsDernier: every word of the series' last item is placed.
     bool DernierMot() const { return item_.Fini() && item >= dernierItem; }
     const ItemMotImage& Item() const { return item_; }
-    const ListeTriee& Serie() const { return serie_; }
 
   private:
-    ListeTriee serie_;
     ItemMotImage item_;
 };
 

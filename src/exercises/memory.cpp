@@ -61,7 +61,7 @@ bool DonneMemory::Finie() const {
 }
 
 Memory::Memory(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(FicheDe("Memory"), std::move(sources), std::move(parametres)) {}
+    : SerieMotsImages(FicheDe("Memory"), std::move(sources), std::move(parametres)) {}
 
 void Memory::PrepareListe() {
     const int L = niveau;
@@ -71,21 +71,13 @@ void Memory::PrepareListe() {
         // No silent grapheme at level 1.
         return L > 0 || !Contient(LitCleTab("[SGP]", e), "#");
     });
-    if (sources_.base)
-        GardeUneEntreeParImage(serie_, *sources_.base);
-    const int p = PairesParDonne(L);
-    TronqueSerie(serie_, 3 * L + 15);
-    TronqueSerie(serie_, serie_.Taille() / p * p);
-    FixeSerie(serie_.Taille() / p, serie_.Taille());
+    FinitSerieParItems(3 * L + 15, PairesParDonne(L));
 }
 
 void Memory::Distribue() {
     DebuteItem();
     Alea().ReInitialise();
-    std::vector<MotItem> mots;
-    for (int i = 0; i < PairesParDonne(niveau) && !serie_.EstVide(); ++i)
-        mots.push_back(TireMot(serie_));
-    donne_ = DonneMemory(std::move(mots));
+    donne_ = DonneMemory(TireMots(PairesParDonne(niveau)));
 }
 
 DonneMemory::Choix Memory::Choisit(int i) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/associe_image_mot.h"
+#include "exercises/mots_images.h"
 
 namespace voliane {
 
@@ -48,13 +48,11 @@ class DonneMemory {
     int premiere_ = -1;
 };
 
-class Memory : public SerieExercice {
+class Memory : public SerieMotsImages {
   public:
     Memory(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    // Every pair found fills its share of the gauge.
-    int ReponsesParfaites() const override { return tailleSerie; }
     static int PairesParDonne(int niveau) { return niveau + 4; }
 
     // Deals the next cards, face up.
@@ -64,10 +62,8 @@ class Memory : public SerieExercice {
     DonneMemory::Choix Choisit(int i);
     void Recache() { donne_.Recache(); }
     const DonneMemory& Donne() const { return donne_; }
-    const ListeTriee& Serie() const { return serie_; }
 
   private:
-    ListeTriee serie_;
     DonneMemory donne_;
 };
 

@@ -32,7 +32,6 @@
 namespace voliane {
 namespace {
 
-using test::Aujourdhui;
 using test::Clique;
 using test::Controle;
 using test::QuandOuvert;
@@ -74,59 +73,47 @@ class EcransMots : public ::testing::Test {
         LaBase().Vide();
         LaListeMotsLecon().Vide();
     }
-    // Opens the slot from the board, plays it with f, and gives the result line's start.
-    template <class E> std::string Joue(int slot, std::function<void(E*)> f) {
-        EcranChoixExercice tableau;
-        tableau.show();
-        EXPECT_TRUE(tableau.Propose(slot));
-        tableau.ChoisitSlot(slot);
-        QuandOuvert<E>(f);
-        Clique(Controle(&tableau, "Btn_Suivant"));
-        const std::string ligne = test::DerniereLigneBilan(d);
-        return ligne.substr(0, ligne.find("|[TP]"));
-    }
-    std::string Attendu(char lettre, const std::string& resultat) {
-        return "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]" + lettre + "|" + resultat;
-    }
     test::DossierTemp d;
 };
 
 TEST_F(EcransMots, AssocieImageMot) {
-    const std::string ligne = Joue<EcranAssocieImageMot>(21, [](EcranAssocieImageMot* e) {
-        EXPECT_EQ(DepuisQt(e->Titre()->text()),
-                  "Voliane - Trouver le mot qui correspond \xE0 l'image - (Lucie)");
-        Clique(Controle(e, "Btn_niveau_0"));
-        bool faute = false;
-        for (int item = 0; item < 2; ++item) {
-            std::set<std::string> vues;
-            for (int n = 0; n < 4; ++n) {
-                QWidget* photo = Controle(e, "photo");
-                const std::string mot = MotDeImage(photo);
-                EXPECT_TRUE(vues.insert(mot).second) << mot;
-                int bon = -1, mauvais = -1;
-                for (int j = 0; j < 4; ++j) {
-                    QWidget* l = Nomme(e, "Etiq_nom_", j);
-                    EXPECT_TRUE(l->isVisible());
-                    (Texte(l) == mot ? bon : mauvais) = j;
+    const std::string ligne =
+        test::JoueDuTableau<EcranAssocieImageMot>(d, 21, [](EcranAssocieImageMot* e) {
+            EXPECT_EQ(DepuisQt(e->Titre()->text()),
+                      "Voliane - Trouver le mot qui correspond \xE0 l'image - (Lucie)");
+            Clique(Controle(e, "Btn_niveau_0"));
+            bool faute = false;
+            for (int item = 0; item < 2; ++item) {
+                std::set<std::string> vues;
+                for (int n = 0; n < 4; ++n) {
+                    QWidget* photo = Controle(e, "photo");
+                    const std::string mot = MotDeImage(photo);
+                    EXPECT_TRUE(vues.insert(mot).second) << mot;
+                    int bon = -1, mauvais = -1;
+                    for (int j = 0; j < 4; ++j) {
+                        QWidget* l = Nomme(e, "Etiq_nom_", j);
+                        EXPECT_TRUE(l->isVisible());
+                        (Texte(l) == mot ? bon : mauvais) = j;
+                    }
+                    ASSERT_GE(bon, 0) << mot;
+                    if (!faute && mauvais >= 0 && !e->Logique().Item().Trouve(mauvais)) {
+                        Clique(Nomme(e, "Etiq_nom_", mauvais));
+                        EXPECT_EQ(
+                            Nomme(e, "Etiq_nom_", mauvais)->palette().color(QPalette::WindowText),
+                            QColor(255, 0, 0));
+                        faute = true;
+                    }
+                    EXPECT_FALSE(e->Suivant()->isEnabled());
+                    Clique(Nomme(e, "Etiq_nom_", bon));
+                    EXPECT_EQ(Nomme(e, "Etiq_nom_", bon)->palette().color(QPalette::Window),
+                              QColor(112, 112, 255));
                 }
-                ASSERT_GE(bon, 0) << mot;
-                if (!faute && mauvais >= 0 && !e->Logique().Item().Trouve(mauvais)) {
-                    Clique(Nomme(e, "Etiq_nom_", mauvais));
-                    EXPECT_EQ(Nomme(e, "Etiq_nom_", mauvais)->palette().color(QPalette::WindowText),
-                              QColor(255, 0, 0));
-                    faute = true;
-                }
-                EXPECT_FALSE(e->Suivant()->isEnabled());
-                Clique(Nomme(e, "Etiq_nom_", bon));
-                EXPECT_EQ(Nomme(e, "Etiq_nom_", bon)->palette().color(QPalette::Window),
-                          QColor(112, 112, 255));
+                EXPECT_TRUE(e->Suivant()->isEnabled());
+                // A click on a word goes on, as the button does.
+                Clique(item == 0 ? Nomme(e, "Etiq_nom_", 2) : static_cast<QWidget*>(e->Suivant()));
             }
-            EXPECT_TRUE(e->Suivant()->isEnabled());
-            // A click on a word goes on, as the button does.
-            Clique(item == 0 ? Nomme(e, "Etiq_nom_", 2) : static_cast<QWidget*>(e->Suivant()));
-        }
-    });
-    EXPECT_EQ(ligne, Attendu('v', "[N]1|[M]8|[J]8|[F]1"));
+        });
+    EXPECT_EQ(ligne, test::LigneAttendue('v', "[N]1|[M]8|[J]8|[F]1"));
 }
 
 TEST_F(EcransMots, AssocieImageMotUneToucheFerme) {
@@ -161,47 +148,49 @@ void Glisse(QWidget* mot, QWidget* cible) {
 }
 
 TEST_F(EcransMots, AssocieMotImageGlisser) {
-    const std::string ligne = Joue<EcranAssocieMotImage>(22, [](EcranAssocieMotImage* e) {
-        Clique(Controle(e, "Btn_niveau_0"));
-        for (int item = 0; item < 4; ++item) {
-            for (int k = 0; k < 2; ++k) {
-                // The first word still in the band, and its slot.
-                int j = 0;
-                while (!Nomme(e, "Etiqu_nom_", j)->isVisible())
-                    ++j;
-                QWidget* mot = Nomme(e, "Etiqu_nom_", j);
-                EXPECT_EQ(mot->cursor().shape(), Qt::BitmapCursor); // the grabbing hand
-                const QPoint place = mot->pos();
-                int slot = 0;
-                while (MotDeImage(Nomme(e, "photo_", slot)) != Texte(mot))
-                    ++slot;
-                if (item == 0 && k == 0) {
-                    // Dropped on the other picture: a wrong answer, the word back in the band.
-                    Glisse(mot, Nomme(e, "photo_", 1 - slot));
-                    EXPECT_EQ(e->Logique().fausses, 1);
-                    EXPECT_TRUE(mot->isVisible());
-                    EXPECT_EQ(mot->pos(), place);
-                    // Dropped in the band: nothing.
-                    Glisse(mot, Nomme(e, "Etiqu_nom_", 1 - j));
-                    EXPECT_EQ(e->Logique().fausses, 1);
-                    EXPECT_EQ(mot->pos(), place);
+    const std::string ligne =
+        test::JoueDuTableau<EcranAssocieMotImage>(d, 22, [](EcranAssocieMotImage* e) {
+            Clique(Controle(e, "Btn_niveau_0"));
+            for (int item = 0; item < 4; ++item) {
+                for (int k = 0; k < 2; ++k) {
+                    // The first word still in the band, and its slot.
+                    int j = 0;
+                    while (!Nomme(e, "Etiqu_nom_", j)->isVisible())
+                        ++j;
+                    QWidget* mot = Nomme(e, "Etiqu_nom_", j);
+                    EXPECT_EQ(mot->cursor().shape(), Qt::BitmapCursor); // the grabbing hand
+                    const QPoint place = mot->pos();
+                    int slot = 0;
+                    while (MotDeImage(Nomme(e, "photo_", slot)) != Texte(mot))
+                        ++slot;
+                    if (item == 0 && k == 0) {
+                        // Dropped on the other picture: a wrong answer, the word back in the band.
+                        Glisse(mot, Nomme(e, "photo_", 1 - slot));
+                        EXPECT_EQ(e->Logique().fausses, 1);
+                        EXPECT_TRUE(mot->isVisible());
+                        EXPECT_EQ(mot->pos(), place);
+                        // Dropped in the band: nothing.
+                        Glisse(mot, Nomme(e, "Etiqu_nom_", 1 - j));
+                        EXPECT_EQ(e->Logique().fausses, 1);
+                        EXPECT_EQ(mot->pos(), place);
+                    }
+                    // The right drop, on the picture or on its word box.
+                    Glisse(mot, Nomme(e, k == 0 ? "photo_" : "Support_Mot_", slot));
+                    EXPECT_FALSE(mot->isVisible());
+                    QWidget* boite = Nomme(e, "Support_Mot_", slot);
+                    EXPECT_EQ(Texte(boite), Texte(mot));
+                    EXPECT_EQ(boite->palette().color(QPalette::Window), QColor(112, 112, 255));
                 }
-                // The right drop, on the picture or on its word box.
-                Glisse(mot, Nomme(e, k == 0 ? "photo_" : "Support_Mot_", slot));
-                EXPECT_FALSE(mot->isVisible());
-                QWidget* boite = Nomme(e, "Support_Mot_", slot);
-                EXPECT_EQ(Texte(boite), Texte(mot));
-                EXPECT_EQ(boite->palette().color(QPalette::Window), QColor(112, 112, 255));
+                EXPECT_TRUE(e->Suivant()->isEnabled());
+                Clique(item == 1 ? Nomme(e, "Support_Mot_", 0)
+                                 : static_cast<QWidget*>(e->Suivant()));
             }
-            EXPECT_TRUE(e->Suivant()->isEnabled());
-            Clique(item == 1 ? Nomme(e, "Support_Mot_", 0) : static_cast<QWidget*>(e->Suivant()));
-        }
-    });
-    EXPECT_EQ(ligne, Attendu('w', "[N]1|[M]8|[J]8|[F]1"));
+        });
+    EXPECT_EQ(ligne, test::LigneAttendue('w', "[N]1|[M]8|[J]8|[F]1"));
 }
 
 TEST_F(EcransMots, MemoryUneSerie) {
-    const std::string ligne = Joue<EcranMemory>(23, [](EcranMemory* e) {
+    const std::string ligne = test::JoueDuTableau<EcranMemory>(d, 23, [](EcranMemory* e) {
         e->FixeDelaiErreur(20);
         Clique(Controle(e, "Btn_niveau_0"));
         for (int donne = 0; donne < 2; ++donne) {
@@ -253,48 +242,51 @@ TEST_F(EcransMots, MemoryUneSerie) {
             Clique(e->Suivant());
         }
     });
-    EXPECT_EQ(ligne, Attendu('x', "[N]1|[M]8|[J]8|[F]2"));
+    EXPECT_EQ(ligne, test::LigneAttendue('x', "[N]1|[M]8|[J]8|[F]2"));
 }
 
 TEST_F(EcransMots, SilhouetteMot) {
-    const std::string ligne = Joue<EcranSilhouetteMot>(20, [](EcranSilhouetteMot* e) {
-        EXPECT_EQ(DepuisQt(e->Titre()->text()),
-                  "Voliane - Reconna\xEEtre le mot \xE0 sa silhouette - (Lucie)");
-        Clique(Controle(e, "Btn_niveau_0"));
-        bool faute = false;
-        for (int item = 0; item < 4; ++item) {
-            const std::string mot = MotDeImage(Controle(e, "photo"));
-            EXPECT_EQ(Texte(Controle(e, "etiq_aide")), mot);
-            EXPECT_TRUE(Controle(e, "etiq_aide")->isVisible());
-            int bon = -1, mauvais = -1;
-            for (int r = 0; r < 2; ++r) {
-                EXPECT_FALSE(Nomme(e, "etiq_mot_", r)->isVisible());
-                (Texte(Nomme(e, "etiq_mot_", r)) == mot ? bon : mauvais) = r;
+    const std::string ligne =
+        test::JoueDuTableau<EcranSilhouetteMot>(d, 20, [](EcranSilhouetteMot* e) {
+            EXPECT_EQ(DepuisQt(e->Titre()->text()),
+                      "Voliane - Reconna\xEEtre le mot \xE0 sa silhouette - (Lucie)");
+            Clique(Controle(e, "Btn_niveau_0"));
+            bool faute = false;
+            for (int item = 0; item < 4; ++item) {
+                const std::string mot = MotDeImage(Controle(e, "photo"));
+                EXPECT_EQ(Texte(Controle(e, "etiq_aide")), mot);
+                EXPECT_TRUE(Controle(e, "etiq_aide")->isVisible());
+                int bon = -1, mauvais = -1;
+                for (int r = 0; r < 2; ++r) {
+                    EXPECT_FALSE(Nomme(e, "etiq_mot_", r)->isVisible());
+                    (Texte(Nomme(e, "etiq_mot_", r)) == mot ? bon : mauvais) = r;
+                }
+                ASSERT_GE(bon, 0);
+                ASSERT_GE(mauvais, 0);
+                // One box a letter for these words.
+                const std::string prefixe = "Let" + std::to_string(bon) + "_";
+                EXPECT_TRUE(
+                    Nomme(e, prefixe.c_str(), static_cast<int>(mot.size()) - 1)->isVisible());
+                EXPECT_FALSE(Nomme(e, prefixe.c_str(), static_cast<int>(mot.size()))->isVisible());
+                if (!faute) {
+                    const std::string p = "Let" + std::to_string(mauvais) + "_";
+                    Clique(Nomme(e, p.c_str(), 0));
+                    EXPECT_TRUE(Nomme(e, "etiq_mot_", mauvais)->isVisible());
+                    EXPECT_EQ(Nomme(e, "etiq_mot_", mauvais)->palette().color(QPalette::WindowText),
+                              QColor(255, 0, 0));
+                    EXPECT_EQ(static_cast<BoutonImage*>(Nomme(e, p.c_str(), 0))->Image() % 10, 3);
+                    faute = true;
+                }
+                Clique(Nomme(e, prefixe.c_str(), 1));
+                EXPECT_EQ(static_cast<BoutonImage*>(Nomme(e, prefixe.c_str(), 1))->Image() % 10, 1);
+                EXPECT_FALSE(Nomme(e, "etiq_mot_", mauvais)->isVisible());
+                EXPECT_TRUE(e->Suivant()->isEnabled());
+                // A click on the chosen row's boxes goes on.
+                Clique(item == 2 ? Nomme(e, prefixe.c_str(), 0)
+                                 : static_cast<QWidget*>(e->Suivant()));
             }
-            ASSERT_GE(bon, 0);
-            ASSERT_GE(mauvais, 0);
-            // One box a letter for these words.
-            const std::string prefixe = "Let" + std::to_string(bon) + "_";
-            EXPECT_TRUE(Nomme(e, prefixe.c_str(), static_cast<int>(mot.size()) - 1)->isVisible());
-            EXPECT_FALSE(Nomme(e, prefixe.c_str(), static_cast<int>(mot.size()))->isVisible());
-            if (!faute) {
-                const std::string p = "Let" + std::to_string(mauvais) + "_";
-                Clique(Nomme(e, p.c_str(), 0));
-                EXPECT_TRUE(Nomme(e, "etiq_mot_", mauvais)->isVisible());
-                EXPECT_EQ(Nomme(e, "etiq_mot_", mauvais)->palette().color(QPalette::WindowText),
-                          QColor(255, 0, 0));
-                EXPECT_EQ(static_cast<BoutonImage*>(Nomme(e, p.c_str(), 0))->Image() % 10, 3);
-                faute = true;
-            }
-            Clique(Nomme(e, prefixe.c_str(), 1));
-            EXPECT_EQ(static_cast<BoutonImage*>(Nomme(e, prefixe.c_str(), 1))->Image() % 10, 1);
-            EXPECT_FALSE(Nomme(e, "etiq_mot_", mauvais)->isVisible());
-            EXPECT_TRUE(e->Suivant()->isEnabled());
-            // A click on the chosen row's boxes goes on.
-            Clique(item == 2 ? Nomme(e, prefixe.c_str(), 0) : static_cast<QWidget*>(e->Suivant()));
-        }
-    });
-    EXPECT_EQ(ligne, Attendu('u', "[N]1|[M]4|[J]4|[F]1"));
+        });
+    EXPECT_EQ(ligne, test::LigneAttendue('u', "[N]1|[M]4|[J]4|[F]1"));
 }
 
 } // namespace
