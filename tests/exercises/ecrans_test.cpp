@@ -87,9 +87,11 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
     // Only the built screens are offered; r (complete the word) needs several graphemes.
-    for (int i = 0; i < kNombreSlots; ++i)
-        if (!EcranDisponible(i))
+    for (int i = 0; i < kNombreSlots; ++i) {
+        if (!EcranDisponible(i)) {
             EXPECT_FALSE(tableau.Propose(i)) << i;
+        }
+    }
     EXPECT_TRUE(tableau.Propose(1));
     EXPECT_TRUE(tableau.Propose(16));
     EXPECT_FALSE(tableau.Propose(17));
