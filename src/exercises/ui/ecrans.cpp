@@ -6,6 +6,8 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_associe_image_mot.h"
+#include "exercises/ui/ecran_associe_mot_image.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
@@ -15,6 +17,8 @@
 #include "exercises/ui/ecran_syllabes_melangees.h"
 #include "exercises/ui/ecran_mot_cache.h"
 #include "exercises/ui/ecran_occurrence_mot.h"
+#include "exercises/ui/ecran_memory.h"
+#include "exercises/ui/ecran_silhouette_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -31,6 +35,10 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
         {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
         {"OccurrenceMot", &CreeEcran<EcranOccurrenceMot>},
+        {"SilhouetteMot", &CreeEcran<EcranSilhouetteMot>},
+        {"AssocieImageMot", &CreeEcran<EcranAssocieImageMot>},
+        {"AssocieMotImage", &CreeEcran<EcranAssocieMotImage>},
+        {"Memory", &CreeEcran<EcranMemory>},
     };
     return ecrans;
 }
