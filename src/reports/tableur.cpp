@@ -255,10 +255,11 @@ std::string QuestionOuvreTableur(const std::filesystem::path& fichier, bool elev
     return q;
 }
 
-std::string QuestionOuvrePdf(const std::filesystem::path& fichier) {
+std::string QuestionOuvrePdf(const std::filesystem::path& fichier, bool raccourci) {
+    const std::string dossier = TexteDe(fichier.parent_path());
     return Utf8VersCp1252(fichier.filename().string()) +
-           " a \xE9t\xE9 cr\xE9\xE9 dans le dossier " + "\r\n" +
-           RaccourciChemin(TexteDe(fichier.parent_path())) +
+           " a \xE9t\xE9 cr\xE9\xE9 dans le dossier\r\n" +
+           (raccourci ? RaccourciChemin(dossier) : dossier) +
            "\r\nVoulez-vous l'ouvrir (n\xE9"
            "cessite un lecteur de fichiers PDF) ?";
 }

@@ -64,7 +64,7 @@ bool EcritDocument(const std::filesystem::path& fichier, std::string_view texte)
 
 // The questions asked once a file is written (the documents folder shortened or not).
 std::string QuestionOuvreTableur(const std::filesystem::path& fichier, bool eleve);
-std::string QuestionOuvrePdf(const std::filesystem::path& fichier);
+std::string QuestionOuvrePdf(const std::filesystem::path& fichier, bool raccourci = true);
 // The message shown when a file could not be written.
 std::string MessageEchecEcriture(const std::filesystem::path& fichier);
 
