@@ -1,6 +1,8 @@
 // The board and the two exercise screens, driven by clicks on a small program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -16,14 +18,18 @@
 #include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
+#include "exercises/enregistrement.h"
 #include "exercises/mots_fixture.h"
+#include "exercises/tableau_fixture.h"
 #include "exercises/sources_programme.h"
 #include "exercises/ui/choix_exercice.h"
-#include "exercises/ui/choix_exercice_ecran.h"
-#include "exercises/ui/ecris_mot_ui.h"
-#include "exercises/ui/son_present_absent_ui.h"
+#include "exercises/ui/ecran_choix_exercice.h"
+#include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_son_present_absent.h"
+#include "exercises/ui/ecrans.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
+#include "support/droits.h"
 #include "support/ecrans.h"
 #include "support/fixtures.h"
 
@@ -35,30 +41,23 @@ using test::Clique;
 using test::Controle;
 using test::QuandOuvert;
 
+const char* const kAvecO[] = {"moto", "polo",   "lolo",  "domino", "rodeo",
+                              "solo", "tomate", "piano", "radio",  "photo"};
+// The fixture's words that hold the sound o.
+bool AvecO(const std::string& mot) {
+    return std::find(std::begin(kAvecO), std::end(kAvecO), mot) != std::end(kAvecO);
+}
+
 class Ecrans : public ::testing::Test {
   protected:
     void SetUp() override {
-        DefinitDossiers(DossiersParDefaut(d.chemin()));
-        std::string liste;
-        for (char c = 'a'; c <= 'x'; ++c)
-            liste += std::string(1, c) + " - Exercice " + c + "\r\n";
-        d.ecrit("Ressources/Liste_Exercices.txt", liste);
+        test::PrepareTableau(d, "b");
         d.ecrit("Ressources/Descriptif_exercices.txt", "[b]Entendre le son|dans le mot\r\n");
-        std::string groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
-        for (char c = 'a'; c <= 'x'; ++c)
-            groupe += std::string("[") + c + "]FMD\r\n";
-        d.ecrit("Bilans/01___grp.txt", groupe);
-        d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-        d.ecrit("Lecons/ZOZI/L_001.txt",
-                "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
-                "[EXERCICES]b\r\n");
         ListeTriee& base = LaBase();
         ListeTriee& lecon = LaListeMotsLecon();
         base.Vide();
         lecon.Vide();
-        const char* avecO[] = {"moto", "polo",   "lolo",  "domino", "rodeo",
-                               "solo", "tomate", "piano", "radio",  "photo"};
-        for (const char* m : avecO) {
+        for (const char* m : kAvecO) {
             // One letter a grapheme, two letters a syllable.
             const std::string mot = m;
             std::string sgo, syllabes;
@@ -71,31 +70,29 @@ class Ecrans : public ::testing::Test {
         }
         for (const char* m : {"papi", "lapin", "tapis", "sirop", "canard", "midi"})
             base.Ajoute(test::Entree(m, "p.a.p.i", "p.a.p.i", "pa.pi", "pa.pi"));
-        ChaineEchange() =
-            "[PHONEME]o\r\n[GRAPHEMES]o\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n"
-            "[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
-            TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
         Alea().FixeGraine(11);
     }
     void TearDown() override {
+        LesEnregistrements().Vide();
         Alea().LibereGraine();
         LaBase().Vide();
         LaListeMotsLecon().Vide();
     }
-    std::string DerniereLigne() {
-        const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
-        return lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
-    }
+    std::string DerniereLigne() { return test::DerniereLigneBilan(d); }
     test::DossierTemp d;
 };
 
 TEST_F(Ecrans, TableauEtSonPresentAbsent) {
-    ChoixExercice tableau;
+    EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
-    // Only the built screens are offered: b (this one) and q (the dictation).
+    // Only the built screens are offered; r (complete the word) needs several graphemes.
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16) << i;
+        if (!EcranDisponible(i))
+            EXPECT_FALSE(tableau.Propose(i)) << i;
+    EXPECT_TRUE(tableau.Propose(1));
+    EXPECT_TRUE(tableau.Propose(16));
+    EXPECT_FALSE(tableau.Propose(17));
     EXPECT_EQ(tableau.SlotCourant(), 1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {
@@ -114,18 +111,18 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     QuandOuvert<EcranSonPresentAbsent>([&](EcranSonPresentAbsent* e) {
         EXPECT_TRUE(Controle(e, "Support_niveau")->isVisible());
         EXPECT_EQ(e->Titre()->text().toStdString(),
-                  "Voliane - Phoneme present ou absent - (Lucie)");
+                  "Voliane - Phon\xC3\xA8me pr\xC3\xA9sent ou absent - (Lucie)");
         // The white title stands on the board's dark blue, not on the white of the labels.
         EXPECT_EQ(e->Titre()->palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_EQ(e->Titre()->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(e->findChild<QWidget*>("Bordure"), nullptr);
         Clique(Controle(e, "Btn_niveau_0"));
         EXPECT_EQ(e->Titre()->text().toStdString(),
-                  "Voliane - Phoneme present ou absent - (Lucie - Niveau 1)");
+                  "Voliane - Phon\xC3\xA8me pr\xC3\xA9sent ou absent - (Lucie - Niveau 1)");
         bool faute = false;
         for (int item = 0; item < 10; ++item) {
             const SonPresentAbsent& jeu = e->Logique();
-            const bool present = SonPresentAbsent::SonDansMot(jeu.MotCourant(), "o");
+            const bool present = AvecO(test::MotMontre(e));
             auto* bon = Controle(e, present ? "Btn_Present" : "Btn_Absent");
             auto* mauvais = Controle(e, present ? "Btn_Absent" : "Btn_Present");
             if (!faute) {
@@ -178,12 +175,13 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
 }
 
 TEST_F(Ecrans, TableauEtEcrisMot) {
-    ChoixExercice tableau;
+    EcranChoixExercice tableau;
     tableau.show();
     tableau.ChoisitSlot(16);
     std::string mots;
     QuandOuvert<EcranEcrisMot>([&](EcranEcrisMot* e) {
-        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Dictee de mots - (Lucie)");
+        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Dict\xC3\xA9"
+                                                    "e de mots - (Lucie)");
         EXPECT_EQ(e->Titre()->palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_NE(e->findChild<QWidget*>("Bordure"), nullptr); // its thin fixed border
         Clique(Controle(e, "Btn_niveau_0"));
@@ -191,7 +189,7 @@ TEST_F(Ecrans, TableauEtEcrisMot) {
         EXPECT_EQ(jeu.tailleSerie, 6);
         bool faute = false;
         for (int item = 0; item < 6; ++item) {
-            const std::string mot = jeu.Mot();
+            const std::string mot = test::MotMontre(e);
             mots += mot + " ";
             auto* nom = Controle<QLabel>(e, "Etiqu_nom");
             EXPECT_EQ(nom->text().toStdString(), std::string(mot.size(), '-'));
@@ -248,7 +246,7 @@ TEST_F(Ecrans, TableauEtEcrisMot) {
 
 TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
     const std::string avant = d.lit("Bilans/0103_elv.txt");
-    ChoixExercice tableau;
+    EcranChoixExercice tableau;
     tableau.show();
     QuandOuvert<EcranSonPresentAbsent>(
         [&](EcranSonPresentAbsent* e) { Clique(Controle(e, "Btn_Quitter_1")); });
@@ -260,7 +258,7 @@ TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
     // One wrong answer, then quit: 0 right, 1 wrong, with the level and series size.
     QuandOuvert<EcranSonPresentAbsent>([&](EcranSonPresentAbsent* e) {
         Clique(Controle(e, "Btn_niveau_1"));
-        const bool present = SonPresentAbsent::SonDansMot(e->Logique().MotCourant(), "o");
+        const bool present = AvecO(test::MotMontre(e));
         Clique(Controle(e, present ? "Btn_Absent" : "Btn_Present"));
         Clique(Controle(e, "Btn_Quitter_0"));
     });
@@ -277,7 +275,9 @@ TEST_F(Ecrans, NiveauxEtManqueDeMots) {
     test::RecueilMessages messages;
     LaListeMotsLecon().Vide();
     ChaineEchange() = "[PHONEME]o\r\n[NOM]Lucie\r\n[NIVEAUX]XXD\r\n[TSCORE]0\r\n";
-    EcranEcrisMot e(SourcesProgramme(), LitParametresExercice(ChaineEchange()));
+    EcranEcrisMot e(
+        std::make_unique<EcrisMot>(SourcesProgramme(), LitParametresExercice(ChaineEchange())));
+    e.show();
     EXPECT_EQ(ChaineEchange(), ""); // the set-up empties it
     EXPECT_FALSE(Controle(&e, "Btn_niveau_0")->isEnabled());
     EXPECT_EQ(Controle<BoutonImage>(&e, "Btn_niveau_0")->Image(), 172);
@@ -288,16 +288,16 @@ TEST_F(Ecrans, NiveauxEtManqueDeMots) {
         [&](EcranEcrisMot* ecran) { Clique(Controle(ecran, "Btn_niveau_2")); });
     e.exec();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(
-        messages.messages[0].texte,
-        "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\nChoisissez-en un autre.");
+    EXPECT_EQ(messages.messages[0].texte, "Il n'y a pas suffisamment de mots pour r\xE9"
+                                          "aliser cet exercice.\r\nChoisissez-en un autre.");
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(ChaineEchange(), "");
 }
 
 TEST_F(Ecrans, LaJaugeMonteAuMotEcrit) {
     ChaineEchange() = "[PHONEME]o\r\n[NOM]Lucie\r\n[NIVEAUX]FMD\r\n[TSCORE]0\r\n";
-    EcranEcrisMot e(SourcesProgramme(), LitParametresExercice(ChaineEchange()));
+    EcranEcrisMot e(
+        std::make_unique<EcrisMot>(SourcesProgramme(), LitParametresExercice(ChaineEchange())));
     e.show();
     Clique(Controle(&e, "Btn_niveau_0"));
     const EcrisMot& jeu = e.Logique();
@@ -319,6 +319,86 @@ TEST_F(Ecrans, LaJaugeMonteAuMotEcrit) {
     EXPECT_EQ(c.gauche + c.largeur / 2, j.gauche + j.largeur / 2);
     e.close();
     EXPECT_EQ(ChaineEchange(), "[N]1|[M]6|[J]" + std::to_string(jeu.justes) + "|[F]0");
+}
+
+TEST_F(Ecrans, LesCasesConseilleesClignotent) {
+    EcranChoixExercice tableau;
+    tableau.show();
+    QWidget* conseillee = Controle(&tableau, "Etiq_Etat_1");
+    QWidget* autre = Controle(&tableau, "Etiq_Etat_16");
+    const QString avant = conseillee->property("couleur").toString();
+    EXPECT_EQ(avant, "#508080");
+    QTest::qWait(650);
+    EXPECT_EQ(conseillee->property("couleur").toString(), "#d0f0ff");
+    EXPECT_EQ(autre->property("couleur").toString(), "#ffffff");
+}
+
+// One wrong answer, then quit: a result to record.
+void UneFauteEtQuitter() {
+    QuandOuvert<EcranSonPresentAbsent>([](EcranSonPresentAbsent* e) {
+        Clique(Controle(e, "Btn_niveau_0"));
+        Clique(Controle(e, AvecO(test::MotMontre(e)) ? "Btn_Absent" : "Btn_Present"));
+        Clique(Controle(e, "Btn_Quitter_0"));
+    });
+}
+
+TEST_F(Ecrans, UnResultatQuiNePeutEtreEcritEstGardeEtReessaye) {
+    namespace fs = std::filesystem;
+    const std::string avant = d.lit("Bilans/0103_elv.txt");
+    const std::string blocTableau = ChaineEchange();
+    const fs::path bilans = d / "Bilans";
+    {
+        test::RecueilMessages messages;
+        EcranChoixExercice tableau;
+        tableau.show();
+        {
+            // A read-only results folder, its files read-only too.
+            test::SansDroitsRoot sansDroits;
+            fs::permissions(bilans / "0103_elv.txt", fs::perms::owner_read);
+            fs::permissions(bilans, fs::perms::owner_read | fs::perms::owner_exec);
+            UneFauteEtQuitter();
+            Clique(Controle(&tableau, "Btn_Suivant"));
+            fs::permissions(bilans, fs::perms::owner_all);
+            fs::permissions(bilans / "0103_elv.txt",
+                            fs::perms::owner_read | fs::perms::owner_write);
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        const std::string& texte = messages.messages[0].texte;
+        EXPECT_TRUE(Contient(texte, "0103_elv.txt")) << texte;
+        EXPECT_TRUE(Contient(texte, "E0103_elv_mf.txt")) << texte;
+        EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 1);
+        EXPECT_EQ(d.lit("Bilans/0103_elv.txt"), avant);
+        // The folder is writable again: Escape leaves the board as its quit button does,
+        // and what waited is written then.
+        QTest::keyClick(&tableau, Qt::Key_Escape);
+        EXPECT_FALSE(tableau.isVisible());
+        EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 0);
+        EXPECT_EQ(messages.messages.size(), 1u);
+    }
+    const std::string ligne = DerniereLigne();
+    EXPECT_EQ(ligne.substr(0, ligne.find("|[TP]")),
+              "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]b|[N]1|[M]10|[J]0|[F]1");
+    EXPECT_TRUE(fs::exists(bilans / "E0103_elv_mf.txt"));
+
+    // A pupil file replaced by a folder: kept, then written at the next exercise's save.
+    fs::remove(bilans / "0103_elv.txt");
+    fs::create_directory(bilans / "0103_elv.txt");
+    test::RecueilMessages messages;
+    ChaineEchange() = blocTableau;
+    EcranChoixExercice tableau;
+    tableau.show();
+    UneFauteEtQuitter();
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 1);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    fs::remove(bilans / "0103_elv.txt");
+    d.ecrit("Bilans/0103_elv.txt", avant);
+    QuandOuvert<EcranSonPresentAbsent>(
+        [](EcranSonPresentAbsent* e) { Clique(Controle(e, "Btn_Quitter_1")); });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 0);
+    EXPECT_EQ(d.lit("Bilans/0103_elv.txt").substr(0, avant.size()), avant);
+    EXPECT_TRUE(Contient(d.lit("Bilans/0103_elv.txt"), "|[EX]b|[N]1|[M]10|[J]0|[F]1|"));
 }
 
 } // namespace

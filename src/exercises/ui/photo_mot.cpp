@@ -1,29 +1,13 @@
 #include "exercises/ui/photo_mot.h"
 
-#include <QMouseEvent>
-
 #include "app/fichiers.h"
 #include "app/son.h"
 #include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
 #include "exercises/coquille.h"
 
 namespace voliane {
-
-void EtiquetteCliquable::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        emit appuye();
-    QLabel::mousePressEvent(e);
-}
-
-void EtiquetteCliquable::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
-        emit relache();
-        if (rect().contains(e->position().toPoint()))
-            emit clique();
-    }
-    QLabel::mouseReleaseEvent(e);
-}
 
 PhotoMot::PhotoMot(QWidget* parent) : EtiquetteCliquable(parent) {
     setObjectName("photo");
@@ -35,6 +19,14 @@ PhotoMot::PhotoMot(QWidget* parent) : EtiquetteCliquable(parent) {
         if (!entree.empty())
             JoueSon(ResoutChemin(Fn_FichierSonMot(entree)), true);
     });
+}
+
+QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur) {
+    auto* cadre = new QWidget(parent);
+    cadre->setObjectName("cadre");
+    cadre->hide();
+    PlaceTwips(cadre, gauche, haut, largeur, hauteur);
+    return cadre;
 }
 
 } // namespace voliane

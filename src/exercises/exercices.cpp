@@ -1,0 +1,53 @@
+#include "exercises/exercices.h"
+
+#include <stdexcept>
+
+#include "exercises/completer.h"
+#include "exercises/ecris_mot.h"
+#include "exercises/mise_en_ordre.h"
+#include "exercises/segmente_en_syllabes.h"
+#include "exercises/lettre_fausse.h"
+#include "exercises/son_present_absent.h"
+
+namespace voliane {
+
+const std::vector<FicheExercice>& LesFichesExercices() {
+    // clang-format off
+    static const std::vector<FicheExercice> fiches = {
+        // nom, titre, titre du mode 1, son de la leçon, besoin, repli, palmiers, pas, pénalité, fin, logique
+        {"SonPresentAbsent", "Phon\xE8me pr\xE9sent ou absent", nullptr, true, Besoin::Phoneme,
+         true, 20, 5, -20, {}, &Cree<SonPresentAbsent>},
+        {"EcrisMot", "Dict\xE9" "e de mots", nullptr, false, Besoin::Rien,
+         true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
+        {"MiseEnOrdre", "Remise en ordre de mots", nullptr, false, Besoin::Rien,
+         true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
+        {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
+         true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
+        {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
+        {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
+         false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
+    };
+    // clang-format on
+    return fiches;
+}
+
+const FicheExercice* FicheNommee(std::string_view nom) {
+    for (const FicheExercice& f : LesFichesExercices()) {
+        if (nom == f.nom)
+            return &f;
+    }
+    return nullptr;
+}
+
+const FicheExercice& FicheDe(std::string_view nom) {
+    if (const FicheExercice* f = FicheNommee(nom))
+        return *f;
+    throw std::logic_error("exercise without a row: " + std::string(nom));
+}
+
+std::string TitreDeFiche(const FicheExercice& f, std::string_view mode) {
+    return mode == "1" && f.titreMode1 ? f.titreMode1 : f.titre;
+}
+
+} // namespace voliane
