@@ -6,6 +6,8 @@
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/parametres_groupe.h"
+#include "reports/ui/bilan.h"
+#include "reports/ui/bilan_histogramme.h"
 #include "teacher/ui/menu_professeur.h"
 
 namespace voliane {
@@ -19,11 +21,13 @@ void BrancheEcrans(Choix_Eleve& fenetre) {
     // The teacher menu's screens from the other layers, one line each as they land.
     EcransProfesseur p;
     p.lanceMiseAJour = e.lanceMiseAJour;
+    p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
     };
     e.menuProfesseur = [&fenetre, p] { OuvreMenuProfesseur(&fenetre, p); };
+    e.bilanEleve = [&fenetre] { OuvreBilanHistogramme(&fenetre); };
 }
 
 } // namespace voliane
