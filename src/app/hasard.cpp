@@ -1,5 +1,6 @@
 #include "app/hasard.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -36,6 +37,12 @@ int Hasard::Tirage(int n) {
     if (n <= 1)
         return 0;
     return static_cast<int>(ArrondiPair(Suivant() * (n - 1)));
+}
+
+int Hasard::Parmi(int n) {
+    if (n <= 1)
+        return 0;
+    return std::min(static_cast<int>(Suivant() * n), n - 1);
 }
 
 Hasard& Alea() {

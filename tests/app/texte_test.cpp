@@ -86,6 +86,13 @@ TEST(Hasard, ArrondiEtTirage) {
         ASSERT_LE(t, 4);
     }
     EXPECT_EQ(h.Tirage(1), 0);
+    // Parmi reaches both ends as often as the middle.
+    int comptes[4] = {};
+    for (int i = 0; i < 4000; ++i)
+        ++comptes[h.Parmi(4)];
+    for (int c : comptes)
+        EXPECT_GT(c, 800);
+    EXPECT_EQ(h.Parmi(0), 0);
 }
 
 TEST(ListeTriee, TriDoublonsEtRecherches) {
