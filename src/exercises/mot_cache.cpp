@@ -68,11 +68,11 @@ GrilleMot ConstruitGrille(std::string_view mot, int n, const ListeTriee& lecon,
     std::string attente;
     for (int k = 0; k < n * n; ++k) {
         if (attente.empty()) {
-            attente =
-                sources.empty()
-                    ? std::string(1, kAlphabet[static_cast<size_t>(
-                                         Alea().Parmi(static_cast<int>(kAlphabet.size())))])
-                    : sources[static_cast<size_t>(Alea().Parmi(static_cast<int>(sources.size())))];
+            attente = sources.empty()
+                          ? std::string(1, kAlphabet[static_cast<size_t>(Alea().Uniforme(
+                                               static_cast<int>(kAlphabet.size())))])
+                          : sources[static_cast<size_t>(
+                                Alea().Uniforme(static_cast<int>(sources.size())))];
         }
         g.lettres += attente[0];
         attente.erase(0, 1);
@@ -99,8 +99,8 @@ GrilleMot ConstruitGrille(std::string_view mot, int n, const ListeTriee& lecon,
         for (int i = 0; i < g.longueur; ++i) {
             const int k = debut + i * pas;
             if (!g.DuMot(k)) {
-                g.lettres[static_cast<size_t>(k)] =
-                    absentes[static_cast<size_t>(Alea().Parmi(static_cast<int>(absentes.size())))];
+                g.lettres[static_cast<size_t>(k)] = absentes[static_cast<size_t>(
+                    Alea().Uniforme(static_cast<int>(absentes.size())))];
                 break;
             }
         }

@@ -57,12 +57,12 @@ std::vector<MotDuTexte> EcritTexte(const std::string& cible, int niveau, const L
         texte.clear();
         occurrences = 0;
         for (int j = 0; j < n; ++j) {
-            if (Alea().Parmi(12) == 0 || autres.empty()) {
+            if (Alea().Uniforme(12) == 0 || autres.empty()) {
                 texte.push_back({cible, true});
                 ++occurrences;
             } else {
                 texte.push_back(
-                    {autres[static_cast<size_t>(Alea().Parmi(static_cast<int>(autres.size())))],
+                    {autres[static_cast<size_t>(Alea().Uniforme(static_cast<int>(autres.size())))],
                      false});
             }
         }
@@ -74,7 +74,7 @@ std::vector<MotDuTexte> EcritTexte(const std::string& cible, int niveau, const L
                 autresPlaces.push_back(j);
         }
         texte[autresPlaces[static_cast<size_t>(
-            Alea().Parmi(static_cast<int>(autresPlaces.size())))]] = {cible, true};
+            Alea().Uniforme(static_cast<int>(autresPlaces.size())))]] = {cible, true};
         ++occurrences;
     }
     return texte;
