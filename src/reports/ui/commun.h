@@ -9,9 +9,6 @@
 
 namespace voliane {
 
-// The main window's caption (Windows-1252).
-std::string LegendeProgramme();
-
 // Today as "yyyymmdd", as the documents' names begin.
 std::string DateDuJour();
 
