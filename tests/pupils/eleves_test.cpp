@@ -168,6 +168,20 @@ TEST(Eleves, RenommerGardeChaqueResultat) {
     EXPECT_EQ(DerniereLecon(FichierEleve(1, 3)), "");
     EXPECT_FALSE(AUnResultat(FichierEleve(1, 3)));
     EXPECT_EQ(DerniereLecon(FichierEleve(1, 9)), "");
+
+    // An empty name frees the slot with its file: the next pupil signed up there starts
+    // without the previous one's results.
+    for (const char* vide : {"", "   ", "[]|"}) {
+        ASSERT_TRUE(EcritEleve(f, "Lucile", "0011"));
+        ASSERT_TRUE(AUnResultat(f));
+        EXPECT_TRUE(EcritEleve(f, vide, "0011")) << vide;
+        EXPECT_FALSE(std::filesystem::exists(f)) << vide;
+        ASSERT_TRUE(InscritPlace(f));
+        ASSERT_TRUE(EcritEleve(f, "Tom", ""));
+        EXPECT_FALSE(AUnResultat(f));
+        EXPECT_EQ(p.dossier.lit("Bilans/0102_elv.txt"), "[_NOM]Tom\r\n[_MOP]\r\n");
+        p.dossier.ecrit("Bilans/0102_elv.txt", "[_NOM]Lucie\r\n[_MOP]ABCDEF\r\n" + resultats);
+    }
 }
 
 TEST(Eleves, UnNomNePeutPasAjouterDeCle) {
