@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "exercises/assembler_syllabes.h"
 #include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
 #include "exercises/mise_en_ordre.h"
@@ -27,6 +28,9 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
         {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
          false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
+        {"AssemblerSyllabes", "Assembler les syllabes pour constituer le mot manquant", nullptr,
+         false, Besoin::Rien, true, 10, 10, -10, {"b_chimes.mp3", false, "Revenir au menu"},
+         &Cree<AssemblerSyllabes>, &CompilationPresente},
     };
     // clang-format on
     return fiches;

@@ -6,6 +6,7 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_assembler_syllabes.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
@@ -23,6 +24,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
+        {"AssemblerSyllabes", &CreeEcran<EcranAssemblerSyllabes>},
     };
     return ecrans;
 }
