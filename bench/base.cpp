@@ -1,5 +1,7 @@
 // Loading a large word base and building every lesson's word list of a 40-lesson method,
-// against the yardstick of merely reading the file's lines. Each runs on bases of 5,000 to
+// against the yardstick of merely reading the file's lines; and a crafted lesson file (one
+// criterion repeated, a long exclusion list) of growing size, whose cost must grow with its
+// length alone. Each runs on bases of 5,000 to
 // 40,000 words so that the fitted complexity shows the cost grows with the words, not with
 // their square. The word base editor writes the file in list order; a file out of order (made
 // by hand) is measured too.
@@ -101,5 +103,60 @@ void ListesDesLeconsDeLaMethode(benchmark::State& state, bool enOrdre) {
 }
 BENCHMARK_CAPTURE(ListesDesLeconsDeLaMethode, en_ordre, true)->Apply(Tailles);
 BENCHMARK_CAPTURE(ListesDesLeconsDeLaMethode, en_desordre, false)->Apply(GrandesTailles);
+
+// A lesson file of about that many bytes, made to cost: one criterion repeated all along
+// its script, a long list of excluded words, or a string with a long list of exclusions.
+enum class Fabrique { CritereRepete, ListeExclus, ExclusionsDeChaine };
+
+std::string LeconFabriquee(Fabrique f, size_t octets) {
+    std::string t = "[TITRE]999 - fabrique\r\n[SCRIPT]";
+    switch (f) {
+    case Fabrique::CritereRepete:
+        while (t.size() < octets)
+            t += "[GRAPHIE]ou|";
+        t += "\r\n";
+        break;
+    case Fabrique::ListeExclus:
+        t += "[GRAPHIE]a\r\n[EXCLUS]";
+        for (int i = 0; t.size() < octets; ++i)
+            t += "mot" + std::to_string(i) + " ";
+        t += "\r\n";
+        break;
+    case Fabrique::ExclusionsDeChaine:
+        t += "[CHAINE]a/";
+        for (int i = 0; t.size() < octets; ++i)
+            t += "x" + std::to_string(i) + ".";
+        t += "ou\r\n";
+        break;
+    }
+    return t;
+}
+
+void LeconFabriqueeSelonSaTaille(benchmark::State& state, Fabrique f) {
+    leDossier(10000);
+    ChargeBase();
+    const size_t octets = static_cast<size_t>(state.range(0)) * 1024;
+    const std::string nom = "L_F" + std::to_string(static_cast<int>(f)) + ".txt";
+    EcritFichierAtomique(DossierMethode("BNCH") / nom, LeconFabriquee(f, octets));
+    for (auto _ : state) {
+        ChargeLecon("BNCH", nom);
+        benchmark::DoNotOptimize(LaListeMotsLecon().Taille());
+    }
+    state.counters["mots"] = LaListeMotsLecon().Taille();
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(octets));
+    state.SetComplexityN(state.range(0));
+}
+
+void TaillesDeLecon(benchmark::internal::Benchmark* b) {
+    for (int ko : {256, 1024, 4096})
+        b->Arg(ko);
+    b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+BENCHMARK_CAPTURE(LeconFabriqueeSelonSaTaille, critere_repete, Fabrique::CritereRepete)
+    ->Apply(TaillesDeLecon);
+BENCHMARK_CAPTURE(LeconFabriqueeSelonSaTaille, liste_exclus, Fabrique::ListeExclus)
+    ->Apply(TaillesDeLecon);
+BENCHMARK_CAPTURE(LeconFabriqueeSelonSaTaille, exclusions_de_chaine, Fabrique::ExclusionsDeChaine)
+    ->Apply(TaillesDeLecon);
 
 } // namespace

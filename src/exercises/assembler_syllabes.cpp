@@ -148,7 +148,7 @@ bool AssemblerSyllabes::SurLaLigne(int boite) const {
 }
 
 AssemblerSyllabes::Clic AssemblerSyllabes::Clique(int b) {
-    if (construit_ || b < 0 || b >= kBoitesSyllabes || boites_[static_cast<size_t>(b)].empty())
+    if (construit_ || b < 0 || b >= kBoitesAssemblage || boites_[static_cast<size_t>(b)].empty())
         return Clic::Rien;
     const auto place = std::find(ligne_.begin(), ligne_.end(), b);
     const bool ajout = place == ligne_.end();

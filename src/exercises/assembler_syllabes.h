@@ -16,7 +16,7 @@ namespace voliane {
 
 inline constexpr int kSlotsSources = 5;
 inline constexpr int kBoitesParSource = 5;
-inline constexpr int kBoitesSyllabes = kSlotsSources * kBoitesParSource;
+inline constexpr int kBoitesAssemblage = kSlotsSources * kBoitesParSource;
 
 // The compiled file of a level (0..2), in the word base folder.
 std::filesystem::path FichierCompileDuNiveau(int niveau);
@@ -58,7 +58,7 @@ class AssemblerSyllabes : public SerieExercice {
 
     const ItemAssemblage& Item() const { return item_; }
     // The caption of each box ("" when unused this item).
-    const std::array<std::string, kBoitesSyllabes>& Boites() const { return boites_; }
+    const std::array<std::string, kBoitesAssemblage>& Boites() const { return boites_; }
     // The boxes on the answer line, in order.
     const std::vector<int>& Ligne() const { return ligne_; }
     bool SurLaLigne(int boite) const;
@@ -70,7 +70,7 @@ class AssemblerSyllabes : public SerieExercice {
 
     ListeTriee retenus_;
     ItemAssemblage item_;
-    std::array<std::string, kBoitesSyllabes> boites_;
+    std::array<std::string, kBoitesAssemblage> boites_;
     std::vector<int> ligne_;
     bool construit_ = false;
 };

@@ -100,10 +100,7 @@ void LettreFausse::PrepareListe() {
     // without a replaceable letter would never get its wrong letter.
     const int longueur = std::min(2 * L + 9, kLongueurMaxLettreFausse);
     serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
-        const std::string mot = MotDe(e);
-        if (mot.empty() || static_cast<int>(mot.size()) > longueur || !ALettreRemplacable(mot))
-            return false;
-        return L > 0 || !Contient(LitCleTab("[SGP]", e), "#");
+        return MotCourt(e, longueur, L == 0) && ALettreRemplacable(MotDe(e));
     });
     TronqueSerie(serie_, 3 * L + 12);
     const int n = serie_.Taille() / 3 * 3;

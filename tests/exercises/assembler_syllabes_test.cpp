@@ -63,7 +63,7 @@ class Assemblage : public ::testing::Test {
     }
     // The box of a syllable in the item, −1 when none shows it.
     static int Boite(const AssemblerSyllabes& jeu, const std::string& syllabe, int apres = -1) {
-        for (int b = apres + 1; b < kBoitesSyllabes; ++b)
+        for (int b = apres + 1; b < kBoitesAssemblage; ++b)
             if (jeu.Boites()[static_cast<size_t>(b)] == syllabe)
                 return b;
         return -1;
@@ -156,7 +156,7 @@ TEST_F(Assemblage, SourcesEtBoitesDuNiveau1) {
         }
         EXPECT_EQ(jeu.Clique(0), Clic::Posee);
         EXPECT_EQ(jeu.Clique(0), Clic::Retiree);
-        EXPECT_EQ(jeu.Clique(kBoitesSyllabes - 1), Clic::Rien); // no box there
+        EXPECT_EQ(jeu.Clique(kBoitesAssemblage - 1), Clic::Rien); // no box there
         for (const std::string& s : Decoupe(LitChamp(item.entree, "[SSO]"), "."))
             jeu.Clique(Boite(jeu, s));
         EXPECT_TRUE(jeu.Construit()) << item.mot;

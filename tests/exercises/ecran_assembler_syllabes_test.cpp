@@ -57,7 +57,7 @@ class EcranAssemblage : public ::testing::Test {
     }
     // The first shown box that reads the text and is not on the answer line.
     static QLabel* Boite(EcranAssemblerSyllabes* e, const std::string& texte) {
-        for (int b = 0; b < kBoitesSyllabes; ++b) {
+        for (int b = 0; b < kBoitesAssemblage; ++b) {
             auto* l = e->findChild<QLabel*>(QString("Etiqu_Syllabe_%1").arg(b));
             if (l && l->isVisible() && DepuisQt(l->text()) == texte && !e->Logique().SurLaLigne(b))
                 return l;

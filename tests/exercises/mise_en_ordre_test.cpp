@@ -27,7 +27,10 @@ std::string Joint(const std::vector<std::string>& pieces, const std::vector<int>
 TEST(MiseEnOrdre, LeMelangeNeRendJamaisLeMotEnOrdre) {
     struct Cas {
         std::vector<std::string> pieces;
-    } cas[] = {{{"p", "a", "p", "a"}}, {{"ta", "pis"}}, {{"a", "n", "n", "a"}}, {{"to", "ma", "te"}},
+    } cas[] = {{{"p", "a", "p", "a"}},
+               {{"ta", "pis"}},
+               {{"a", "n", "n", "a"}},
+               {{"to", "ma", "te"}},
                {{"ch", "a", "t"}}};
     for (const Cas& c : cas) {
         const std::string mot = voliane::Joint(c.pieces, "");
@@ -48,9 +51,9 @@ TEST(MiseEnOrdre, PiecesEtMotsAdmis) {
     EXPECT_EQ(PiecesDuMot(kTomate, 1), (std::vector<std::string>{"t", "o", "m", "a", "t", "e"}));
     EXPECT_EQ(PiecesDuMot(kTomate, 2), (std::vector<std::string>{"t", "o", "m", "a", "t", "e"}));
     EXPECT_EQ(PiecesDuMot(kTomate, 3), (std::vector<std::string>{"to", "ma", "te"}));
-    const std::string seize = Entree("abcdefghijklmnop", "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p",
-                                     "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p", "abcdefgh.ijklmnop",
-                                     "abcdefgh.ijklmnop");
+    const std::string seize =
+        Entree("abcdefghijklmnop", "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p",
+               "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p", "abcdefgh.ijklmnop", "abcdefgh.ijklmnop");
     struct Cas {
         std::string entree;
         int mode;
@@ -139,9 +142,9 @@ TEST(MiseEnOrdre, SerieParNiveauEtCredits) {
     test::Lexique lex;
     for (int i = 0; i < 20; ++i) {
         const std::string m = std::string("ma") + static_cast<char>('a' + i) + "i";
-        lex.AjouteMot(Entree(m, "m.a." + m.substr(2, 1) + ".i", "m.a.l.i", "ma." + m.substr(2),
-                             "ma.li"),
-                      true);
+        lex.AjouteMot(
+            Entree(m, "m.a." + m.substr(2, 1) + ".i", "m.a.l.i", "ma." + m.substr(2), "ma.li"),
+            true);
     }
     MiseEnOrdre e(lex.Sources(), ParametresExercice{"1", "FMD", "Lucie", "o", "2", "", ""});
     for (int L = 0; L < 3; ++L)

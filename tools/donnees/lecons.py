@@ -92,10 +92,10 @@ GRAPHIES = [
   ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "jklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- # No dictation, syllable or reordering screens: their first level leaves out the words with a
- # silent letter, here all of them.
+ # No dictation, syllable, reordering or memory screens: their first level leaves out the
+ # words with a silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "prstuvwx", ""),
+  ["[GRAPHIE]h/#"], "prstuvw", ""),
 ]
 
 CHAINES = [

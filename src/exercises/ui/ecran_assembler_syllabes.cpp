@@ -62,7 +62,7 @@ EcranAssemblerSyllabes::EcranAssemblerSyllabes(std::unique_ptr<AssemblerSyllabes
         if (Suivant()->isEnabled())
             ClicSuivant();
     });
-    for (int b = 0; b < kBoitesSyllabes; ++b) {
+    for (int b = 0; b < kBoitesAssemblage; ++b) {
         EtiquetteCliquable* boite = EtiquettePiece(SupportExo(), QString("Etiqu_Syllabe_%1").arg(b),
                                                    "Arial", 21.75, false, true);
         connect(boite, &EtiquetteCliquable::clique, this, [this, b] { ClicBoite(b); });
@@ -147,7 +147,7 @@ void EcranAssemblerSyllabes::DebutItem() {
 
 void EcranAssemblerSyllabes::PlaceLigne() {
     int gauche = kSupportMot.gauche + 20;
-    for (int b = 0; b < kBoitesSyllabes; ++b) {
+    for (int b = 0; b < kBoitesAssemblage; ++b) {
         if (!Jeu().SurLaLigne(b) && !Jeu().Boites()[static_cast<size_t>(b)].empty())
             PlaceTwips(boites_[static_cast<size_t>(b)], maisons_[static_cast<size_t>(b)]);
     }

@@ -33,8 +33,8 @@ class EcranAssemblerSyllabes : public EcranDe<AssemblerSyllabes> {
     std::array<QWidget*, 6> cadres_{};
     std::array<PhotoMot*, 6> photos_{};
     std::array<QLabel*, kSlotsSources> etiqMots_{};
-    std::array<EtiquetteCliquable*, kBoitesSyllabes> boites_{};
-    std::array<Twips, kBoitesSyllabes> maisons_{};
+    std::array<EtiquetteCliquable*, kBoitesAssemblage> boites_{};
+    std::array<Twips, kBoitesAssemblage> maisons_{};
     EtiquetteCliquable* supportMot_ = nullptr;
 };
 
