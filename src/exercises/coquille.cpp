@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "app/son.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 
@@ -133,23 +134,28 @@ void TronqueSerie(ListeTriee& serie, int m) {
         serie.Retire(serie.Taille() - 1);
 }
 
-SerieExercice::SerieExercice(SourcesMots sources, ParametresExercice parametres,
-                             std::string_view texteTitre, int nombrePalmiers)
-    : palmiers(static_cast<size_t>(nombrePalmiers)),
-      imagesPalmiers(static_cast<size_t>(nombrePalmiers)), sources_(std::move(sources)),
-      parametres_(std::move(parametres)), titre_(TitreExercice(texteTitre, parametres_.nom)) {}
+SerieExercice::SerieExercice(const FicheExercice& fiche, SourcesMots sources,
+                             ParametresExercice parametres)
+    : palmiers(static_cast<size_t>(fiche.palmiers)),
+      imagesPalmiers(static_cast<size_t>(fiche.palmiers)), fiche_(fiche),
+      sources_(std::move(sources)), parametres_(std::move(parametres)),
+      titre_(TitreExercice(TitreDeFiche(fiche, parametres_.mode), parametres_.nom)) {}
 
-std::string SerieExercice::MessageSansRepli() const {
-    return "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\n"
-           "Choisissez-en un autre ou essayez un autre niveau.";
-}
+namespace {
+
+const char* const kTropPeuDeMots = "Il n'y a pas suffisamment de mots pour r\xE9"
+                                   "aliser cet exercice.\r\n";
+
+} // namespace
 
 bool SerieExercice::ChoisitNiveau(int k) {
     niveau = k;
-    if (!AvecRepli()) {
+    if (!fiche_.avecRepli) {
         PrepareListe();
         if (dernierItem < 0) {
-            Signale(MessageSansRepli(), "voliane", Icone::Avertissement);
+            Signale(std::string(kTropPeuDeMots) +
+                        "Choisissez-en un autre ou essayez un autre niveau.",
+                    "Voliane", Icone::Avertissement);
             return false;
         }
         titre_ = TitreAvecNiveau(titre_, k);
@@ -168,10 +174,70 @@ bool SerieExercice::ChoisitNiveau(int k) {
         titre_ = TitreAvecNiveau(titre_, k);
         return true;
     }
-    Signale("Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\n"
-            "Choisissez-en un autre.",
-            "voliane", Icone::Avertissement);
+    Signale(std::string(kTropPeuDeMots) + "Choisissez-en un autre.", "Voliane",
+            Icone::Avertissement);
     return false;
+}
+
+int SerieExercice::MotsDuNiveau(int k) {
+    niveau = k;
+    PrepareListe();
+    return dernierItem < 0 ? -1 : tailleSerie;
+}
+
+bool SerieExercice::FinitSerie(ListeTriee& serie, int maximum, int minimum) {
+    TronqueSerie(serie, maximum);
+    if (serie.Taille() < std::max(minimum, 1)) {
+        dernierItem = -1;
+        return false;
+    }
+    FixeSerie(serie.Taille(), serie.Taille());
+    return true;
+}
+
+void SerieExercice::FixeSerie(int nombreItems, int taille) {
+    dernierItem = nombreItems - 1;
+    if (dernierItem < 0)
+        return;
+    tailleSerie = taille;
+    PrepareScore();
+}
+
+SerieExercice::Tirage SerieExercice::TireMot(ListeTriee& liste) {
+    Tirage t;
+    if (liste.EstVide())
+        return t;
+    const int a = Alea().Tirage(liste.Taille());
+    t.entree = liste[a];
+    liste.Retire(a);
+    t.base = EntreeDeBase(t.entree);
+    t.mot = MotDeEntree(t.entree);
+    return t;
+}
+
+std::string SerieExercice::EntreeDeBase(std::string_view entree) const {
+    return sources_.base ? EntreeBase(*sources_.base, entree) : std::string();
+}
+
+std::string SerieExercice::MotDe(std::string_view entreeBase) {
+    return std::string(entreeBase.substr(0, entreeBase.find('\t')));
+}
+
+void SerieExercice::DebuteItem() {
+    if (item >= 0 && item < static_cast<int>(palmiers.size()))
+        palmiers[static_cast<size_t>(item)] = "100";
+}
+
+void SerieExercice::Juste(const std::string& entreeBase, int points) {
+    if (sources_.crediteMot && !entreeBase.empty() && points > 0)
+        sources_.crediteMot(entreeBase, points);
+    NoteReponse(item, pas);
+    ++justes;
+}
+
+void SerieExercice::Faux() {
+    NoteReponse(item, fiche_.penalite);
+    ++fausses;
 }
 
 void SerieExercice::PrepareScore() {
@@ -180,7 +246,7 @@ void SerieExercice::PrepareScore() {
         imagesPalmiers[i] = static_cast<int>(i) < PalmiersDeSerie() ? kPalmierVide : "";
     }
     if (PalmiersVisibles()) {
-        pas = PasPalmiers();
+        pas = fiche_.pasPalmier;
         return;
     }
     hauteurCurseur = 0;
@@ -204,9 +270,9 @@ void SerieExercice::NoteReponse(int palmier, int pasNote) {
 
 bool SerieExercice::TermineItem() {
     ++item;
-    if (item > dernierItem) {
+    if (item > dernierItem && !serieFinie) {
         serieFinie = true;
-        JoueSon(LesDossiers().ressources / "b_chimes.mp3", true);
+        JoueSon(ResoutChemin(LesDossiers().ressources / fiche_.fin.son), !fiche_.fin.attend);
     }
     return serieFinie;
 }

@@ -75,41 +75,70 @@ ListeTriee ConstruitSerie(const SourcesMots& sources,
 // Drops entries from the end (the most practised words) until at most m remain.
 void TronqueSerie(ListeTriee& serie, int m);
 
+struct FicheExercice;
+
 // The state and rules of a series that every screen shares. A screen's logic derives from
-// it and provides PrepareListe; the screen shows what it says.
+// it, finds its row in the table of exercise screens and provides PrepareListe; the screen
+// shows what it says.
 class SerieExercice {
   public:
-    // The title text is the screen's (the level is added when it is chosen).
-    SerieExercice(SourcesMots sources, ParametresExercice parametres, std::string_view texteTitre,
-                  int nombrePalmiers);
+    SerieExercice(const FicheExercice& fiche, SourcesMots sources, ParametresExercice parametres);
     virtual ~SerieExercice() = default;
+    SerieExercice(const SerieExercice&) = delete;
+    SerieExercice& operator=(const SerieExercice&) = delete;
 
+    const FicheExercice& Fiche() const { return fiche_; }
     const ParametresExercice& Parametres() const { return parametres_; }
     const SourcesMots& Sources() const { return sources_; }
     bool PalmiersVisibles() const { return parametres_.tscore == "1"; }
     bool JaugeVisible() const { return parametres_.tscore == "0"; }
 
-    // Builds the series for the current level; sets dernierItem (−1: too few words),
-    // tailleSerie, the palm trees and the step.
+    // Builds the series for the current level, ending with FinitSerie or FixeSerie.
     virtual void PrepareListe() = 0;
-    virtual bool AvecRepli() const { return true; }
-    // The message of a level without enough words when the screen has no fallback.
-    virtual std::string MessageSansRepli() const;
-    virtual int PasPalmiers() const = 0;
     // Right answers of a perfect series, for the gauge step.
     virtual int ReponsesParfaites() const { return dernierItem + 1; }
     // Palm trees shown as "not played" at the start of a series.
     virtual int PalmiersDeSerie() const { return dernierItem + 1; }
 
-    // Level choice for the button k (0..2); returns false when no level had enough words
-    // (the message has then been shown and the screen must close).
+    // Level choice for the button k (0..2), with or without fallback as the row says;
+    // returns false when no level had enough words (the message has then been shown and
+    // the screen must close).
     bool ChoisitNiveau(int k);
     std::string Titre() const { return titre_; }
-    void FixeTitre(std::string titre) { titre_ = std::move(titre); }
+    // The series size at a level, −1 when the level has too few words (what the board and
+    // the playability table ask without playing).
+    int MotsDuNiveau(int niveau);
 
+    // Shell helpers for PrepareListe: the series list cut to its maximum (the most
+    // practised words dropped); too few words when fewer than minimum remain. Sets the
+    // last item, the series size, the palm trees and the step; true when playable.
+    bool FinitSerie(ListeTriee& serie, int maximum, int minimum = 1);
+    // The same when the items and the series size differ (0 items: too few words).
+    void FixeSerie(int nombreItems, int taille);
+
+    // An entry drawn from a list and removed from it, with its word base entry and word.
+    struct Tirage {
+        std::string entree;
+        std::string base;
+        std::string mot;
+    };
+    Tirage TireMot(ListeTriee& liste);
+    // The base entry of a series entry ("" when the word has none).
+    std::string EntreeDeBase(std::string_view entree) const;
+    // The word of a word base entry (its first field).
+    static std::string MotDe(std::string_view entreeBase);
+
+    // The start of an item: its palm tree back to 100.
+    void DebuteItem();
+    // A right answer: the word credited with points in the practice history, the step on
+    // the palm tree and the gauge, counted.
+    void Juste(const std::string& entreeBase, int points);
+    // A wrong answer: the row's penalty, counted.
+    void Faux();
     // Score step on a palm tree and on the gauge, with the feedback sound.
     void NoteReponse(int palmier, int pas);
-    // The item is solved: the next one may start; true when the series is over.
+    // The item is solved: the next one may start; true when the series is over (its end
+    // sound has then been played).
     bool TermineItem();
     // Clears the palm trees and the gauge, then sets the step for the series.
     void PrepareScore();
@@ -130,6 +159,7 @@ class SerieExercice {
     std::vector<std::string> imagesPalmiers;
 
   protected:
+    const FicheExercice& fiche_;
     SourcesMots sources_;
     ParametresExercice parametres_;
     std::string titre_;

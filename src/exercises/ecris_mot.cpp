@@ -5,6 +5,7 @@
 #include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "lexicon/selection.h"
 
 namespace voliane {
@@ -35,7 +36,7 @@ std::vector<std::pair<int, int>> PlaceClavier(int gaucheCadre, int largeurCadre,
 }
 
 EcrisMot::EcrisMot(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(std::move(sources), std::move(parametres), "Dictee de mots", 10) {}
+    : SerieExercice(FicheDe("EcrisMot"), std::move(sources), std::move(parametres)) {}
 
 void EcrisMot::PrepareListe() {
     const int L = niveau;
@@ -54,16 +55,11 @@ void EcrisMot::PrepareListe() {
         }
         return true;
     });
-    dernierItem = -1;
     aideMots_.clear();
-    if (serie_.EstVide())
+    if (!FinitSerie(serie_, 2 * L + 6))
         return;
-    TronqueSerie(serie_, 2 * L + 6);
     for (const std::string& e : serie_)
         aideMots_.push_back(MotDeEntree(e));
-    dernierItem = serie_.Taille() - 1;
-    tailleSerie = serie_.Taille();
-    PrepareScore();
 }
 
 std::string EcrisMot::LettresActives() const {
@@ -104,18 +100,15 @@ std::string EcrisMot::LettresActives() const {
 }
 
 std::string EcrisMot::DebutMot() {
-    if (item >= 0 && item < static_cast<int>(palmiers.size()))
-        palmiers[static_cast<size_t>(item)] = "100";
+    DebuteItem();
     aide_ = niveau == 0;
     complet_ = false;
     touches_.fill(EtatTouche::Inactive);
     masques_.fill(false);
     actives_ = LettresActives();
-    const int a = Alea().Tirage(serie_.Taille());
-    const std::string entree = a < serie_.Taille() ? serie_[a] : std::string();
-    entree_ = sources_.base ? EntreeBase(*sources_.base, entree) : std::string();
-    serie_.Retire(a);
-    mot_ = MotDeEntree(entree);
+    const Tirage t = TireMot(serie_);
+    entree_ = t.base;
+    mot_ = t.mot;
     ecrit_ = niveau == 0 ? mot_ : std::string();
     ordreMasques_ = Fn_MelangeNumeros(9, 0);
     return entree_;
@@ -164,8 +157,7 @@ Choix EcrisMot::ChoisitTouche(int touche) {
         if (k >= 0)
             masques_[static_cast<size_t>(k)] = true;
         touches_[t] = EtatTouche::Fausse;
-        NoteReponse(item, -24);
-        ++fausses;
+        Faux();
         aide_ = true;
         return Choix::Faux;
     }

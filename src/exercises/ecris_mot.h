@@ -33,7 +33,6 @@ class EcrisMot : public SerieExercice {
     EcrisMot(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    int PasPalmiers() const override { return 8; }
     int PalmiersDeSerie() const override { return 2 * niveau + 6; }
 
     // The active letters for the next word.

@@ -6,6 +6,7 @@
 #include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 
 namespace voliane {
 
@@ -18,7 +19,7 @@ int CompteDans(const std::string& s, char c) {
 } // namespace
 
 SonPresentAbsent::SonPresentAbsent(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(std::move(sources), std::move(parametres), "Phoneme present ou absent", 20) {}
+    : SerieExercice(FicheDe("SonPresentAbsent"), std::move(sources), std::move(parametres)) {}
 
 bool SonPresentAbsent::SonDansMot(const std::string& entreeBase, const std::string& son) {
     return Fn_LongueurSegment(LitCleTab("[SGP]", entreeBase), son) > 0;
@@ -79,11 +80,7 @@ void SonPresentAbsent::PrepareListe() {
     }
     if (intrus_.Taille() < serie_.Taille())
         serie_.Vide();
-    if (serie_.EstVide())
-        return;
-    dernierItem = serie_.Taille() - 1;
-    tailleSerie = serie_.Taille();
-    PrepareScore();
+    FinitSerie(serie_, 5 * L + 10);
 }
 
 std::string SonPresentAbsent::DebutItem() {
@@ -94,9 +91,8 @@ std::string SonPresentAbsent::DebutItem() {
     std::string entree = a < source.Taille() ? source[a] : std::string();
     serie_.Retire(a);
     intrus_.Retire(a);
-    motCourant_ = EntreeBase(*sources_.base, entree);
-    if (item >= 0 && item < static_cast<int>(palmiers.size()))
-        palmiers[static_cast<size_t>(item)] = "100";
+    motCourant_ = EntreeDeBase(entree);
+    DebuteItem();
     return motCourant_;
 }
 
@@ -105,14 +101,10 @@ bool SonPresentAbsent::Repond(bool present) {
         return true;
     const bool juste = SonDansMot(motCourant_, parametres_.phoneme) == present;
     if (!juste) {
-        NoteReponse(item, -20);
-        ++fausses;
+        Faux();
         return false;
     }
-    if (sources_.crediteMot)
-        sources_.crediteMot(motCourant_, 5);
-    NoteReponse(item, pas);
-    ++justes;
+    Juste(motCourant_, 5);
     itemResolu_ = true;
     return true;
 }

@@ -20,7 +20,6 @@ class SonPresentAbsent : public SerieExercice {
     SonPresentAbsent(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    int PasPalmiers() const override { return 5; }
 
     // Draws the next word; returns its base entry (the tag of photo).
     std::string DebutItem();

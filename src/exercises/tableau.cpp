@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/dossiers.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "pedagogy/catalogue.h"
 #include "pupils/resultats.h"
 
@@ -12,14 +14,14 @@ namespace voliane {
 namespace {
 
 const SlotTableau kSlots[kNombreSlots] = {
-    {"BoiteSyllabes", ""},    {"SonPresentAbsent", ""},  {"AttaqueRime", "0"},
-    {"AttaqueRime", "1"},     {"LocaliseSyllabe", "1"},  {"LocaliseSyllabe", "0"},
-    {"LocalisePhoneme", "1"}, {"AssemblerSyllabes", ""}, {"MiseEnOrdre", "3"},
-    {"SyllabeIntruse", ""},   {"SyllabesMelangees", ""}, {"SegmenteEnSyllabes", ""},
-    {"MiseEnOrdre", "1"},     {"LocalisePhoneme", "3"},  {"MiseEnOrdre", "2"},
-    {"LettreFausse", ""},     {"EcrisMot", ""},          {"Completer", ""},
-    {"OccurrenceMot", ""},    {"Mot_Cache", ""},         {"SilhouetteMot", ""},
-    {"AssocieImageMot", ""},  {"AssocieMotImage", ""},   {"Memory", ""},
+    {"BoiteSyllabes", "", 'A'},    {"SonPresentAbsent", "", 'B'},  {"AttaqueRime", "0", 'C'},
+    {"AttaqueRime", "1", 'D'},     {"LocaliseSyllabe", "1", 'E'},  {"LocaliseSyllabe", "0", 'E'},
+    {"LocalisePhoneme", "1", 'E'}, {"AssemblerSyllabes", "", 'H'}, {"MiseEnOrdre", "3", 'I'},
+    {"SyllabeIntruse", "", 'J'},   {"SyllabesMelangees", "", 'K'}, {"SegmenteEnSyllabes", "", 'L'},
+    {"MiseEnOrdre", "1", 'I'},     {"LocalisePhoneme", "3", 'E'},  {"MiseEnOrdre", "2", 'I'},
+    {"LettreFausse", "", 'P'},     {"EcrisMot", "", 'I'},          {"Completer", "", 'R'},
+    {"OccurrenceMot", "", 'S'},    {"Mot_Cache", "", 'T'},         {"SilhouetteMot", "", 'U'},
+    {"AssocieImageMot", "", 'V'},  {"AssocieMotImage", "", 'W'},   {"Memory", "", 'X'},
 };
 
 std::string Lettre(const std::vector<std::string>& lettres, int i) {
@@ -30,6 +32,16 @@ std::string Lettre(const std::vector<std::string>& lettres, int i) {
 
 const SlotTableau& Slot(int i) {
     return kSlots[std::clamp(i, 0, kNombreSlots - 1)];
+}
+
+std::filesystem::path FichierConsigne(int slot) {
+    if (slot < 0 || slot >= kNombreSlots)
+        return {};
+    return LesDossiers().ressources / (std::string("Com_") + Slot(slot).consigne + ".mp3");
+}
+
+const FicheExercice* FicheDuSlot(int slot) {
+    return FicheNommee(Slot(slot).ecran);
 }
 
 ParametresTableau LitParametresTableau(std::string_view bloc) {
@@ -63,26 +75,34 @@ std::vector<std::string> MasquesNiveaux(std::string_view texteGroupe,
     return masques;
 }
 
-std::array<bool, kNombreSlots> SlotsProposes(const ParametresTableau& p,
-                                             const std::vector<std::string>& masques,
-                                             std::string_view texteLecon,
-                                             const std::vector<std::string>& lettres,
-                                             const std::function<bool(int)>& disponible) {
+std::array<bool, kNombreSlots>
+SlotsProposes(const ParametresTableau& p, const std::vector<std::string>& masques,
+              std::string_view texteLecon, const std::vector<std::string>& lettres,
+              const std::function<const FicheExercice*(int)>& fiche, const SourcesMots& sources) {
     const std::string permises = LitCle("[PROPOSE]", texteLecon) == "1"
                                      ? LitCle("[EXERCICES]", texteLecon)
                                      : std::string("abcdefghijklmnopqrstuvwxyz");
     std::array<bool, kNombreSlots> offerts{};
     for (int i = 0; i < kNombreSlots; ++i) {
-        bool ok = disponible ? disponible(i) : true;
-        if (ExerciceAvecPhoneme(i) && i != 2 && i != 3 && !APhoneme(p))
+        const FicheExercice* f = fiche ? fiche(i) : nullptr;
+        bool ok = f != nullptr;
+        if (ok && f->besoin == Besoin::Phoneme && !APhoneme(p))
             ok = false;
-        if (i == 17 && !Contient(p.graphemes, ".") && !Contient(p.graphies, "."))
+        if (ok && f->besoin == Besoin::GraphemesPointes && !Contient(p.graphemes, ".") &&
+            !Contient(p.graphies, "."))
             ok = false;
         if (i < static_cast<int>(masques.size()) && masques[static_cast<size_t>(i)] == "XXX")
             ok = false;
         const std::string l = Lettre(lettres, i);
         if (l.empty() || permises.find(l[0]) == std::string::npos)
             ok = false;
+        // The screen's own rule last: it may look through the lesson's words.
+        if (ok && f->proposee) {
+            const std::string masque =
+                i < static_cast<int>(masques.size()) ? masques[static_cast<size_t>(i)] : "";
+            ok = f->proposee(sources,
+                             LitParametresExercice(BlocParametresExercice(p, i, masque, "")));
+        }
         offerts[static_cast<size_t>(i)] = ok;
     }
     return offerts;

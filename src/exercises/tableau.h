@@ -3,6 +3,7 @@
 // their state bars, and the parameter block handed to an exercise screen.
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,16 @@ inline constexpr int kNombreSlots = 24;
 struct SlotTableau {
     const char* ecran; // the screen's name
     const char* mode;  // "" when the screen has one mode
+    char consigne;     // its instruction sound: "Com_" + this letter + ".mp3"
 };
 const SlotTableau& Slot(int i);
+// The instruction sound of a slot, in the resources folder.
+std::filesystem::path FichierConsigne(int slot);
+
+struct FicheExercice;
+struct SourcesMots;
+// The row of the slot's screen, nullptr while that screen is not built.
+const FicheExercice* FicheDuSlot(int slot);
 
 // The board's input block.
 struct ParametresTableau {
@@ -30,13 +39,12 @@ bool APhoneme(const ParametresTableau& p);
 std::vector<std::string> MasquesNiveaux(std::string_view texteGroupe,
                                         const std::vector<std::string>& lettres);
 
-// Offered slots. disponible(i) tells whether slot i's screen exists (and, for the rime
-// slots, whether it has enough words).
-std::array<bool, kNombreSlots> SlotsProposes(const ParametresTableau& p,
-                                             const std::vector<std::string>& masques,
-                                             std::string_view texteLecon,
-                                             const std::vector<std::string>& lettres,
-                                             const std::function<bool(int)>& disponible);
+// Offered slots. fiche(i) is the row of slot i's screen (nullptr: not built); its needs
+// and its own rule (given the lesson's words) decide with the masks and the lesson.
+std::array<bool, kNombreSlots>
+SlotsProposes(const ParametresTableau& p, const std::vector<std::string>& masques,
+              std::string_view texteLecon, const std::vector<std::string>& lettres,
+              const std::function<const FicheExercice*(int)>& fiche, const SourcesMots& sources);
 
 enum class EtatBarre { Fond, Conseille, AReprendre, Moyen, Reussi };
 struct Barre {

@@ -84,19 +84,4 @@ fs::path FichierImageExercice(int slot) {
            (std::string("Exo_") + static_cast<char>('A' + slot) + ".jpg");
 }
 
-fs::path FichierConsigneExercice(int slot) {
-    if (!slotValide(slot))
-        return {};
-    char lettre = static_cast<char>('A' + slot);
-    if (slot == 4 || slot == 5 || slot == 6 || slot == 13)
-        lettre = 'E';
-    else if (slot == 12 || slot == 14 || slot == 16)
-        lettre = 'I';
-    return LesDossiers().ressources / (std::string("Com_") + lettre + ".mp3");
-}
-
-bool ExerciceAvecPhoneme(int slot) {
-    return (slot >= 0 && slot <= 6) || slot == 13;
-}
-
 } // namespace voliane

@@ -30,9 +30,5 @@ std::string RendLibelleExercice(std::string_view lettre);
 
 // "Exo_" + capital letter of the slot (A for 0) + ".jpg" in the resources folder.
 std::filesystem::path FichierImageExercice(int slot);
-// "Com_" + capital letter + ".mp3", slots 4, 5, 6, 13 sharing E and 12, 14, 16 sharing I.
-std::filesystem::path FichierConsigneExercice(int slot);
-// The slots that need the lesson's phoneme (0 to 6 and 13).
-bool ExerciceAvecPhoneme(int slot);
 
 } // namespace voliane

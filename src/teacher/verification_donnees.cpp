@@ -323,18 +323,23 @@ class Verificateur {
         }
     }
 
-    // An advised slot that the board would not offer shows the pupil nothing to do.
+    // An advised slot must run at level 1: the board must offer it and its screen must find
+    // enough words, as the screen's own logic counts them.
     void VerifieConseils(const Lecon& l, const MesureLecon& m, const std::string& ou) {
-        const DonneesLecon d = AnalyseScript(l);
         for (char c : l.exercices) {
-            const int slot = static_cast<int>(lettres_.find(c));
+            const size_t slot = lettres_.find(c);
+            if (slot == std::string::npos || slot >= static_cast<size_t>(kNombreSlots))
+                continue;
             const std::string lettre(1, c);
-            if (!m.phoneme && ExerciceAvecPhoneme(slot))
-                Erreur(ou, T("exercice sur le son conseillé sans phonème : ") + lettre);
-            if (slot == 17 && !Contient(d.graphemes, ".") && !Contient(d.graphies, "."))
+            const int n = m.jouabilite[slot][0];
+            if (n == kNonPropose)
                 Erreur(ou, T("exercice ") + lettre +
-                               T(" conseillé sans plusieurs graphèmes ni graphies"));
-            if ((slot == 2 || slot == 3) && m.phoneme) {
+                               T(" conseillé mais que le tableau ne propose pas pour cette leçon"));
+            else if (n == kTropPeuDeMots)
+                Erreur(ou,
+                       T("exercice ") + lettre + T(" conseillé sans assez de mots au niveau 1"));
+            else if (n == kEcranAbsent && (slot == 2 || slot == 3) && m.phoneme) {
+                // Until its screen is built, the rime and onset slots are judged by counts.
                 const auto& [sons, intrus] = slot == 2 ? m.rime : m.attaque;
                 if (sons < 2 || intrus < 1)
                     Erreur(ou, T("exercice ") + lettre + T(" conseillé sans assez de mots : ") +
@@ -375,6 +380,20 @@ class Verificateur {
         m.titre = l.titre;
         ListeTriee liste;
         const DonneesLecon d = ConstruitListeLecon(liste, l, Base());
+        {
+            ParametresTableau p;
+            p.phoneme = d.phoneme;
+            p.graphemes = d.graphemes;
+            p.graphies = d.graphies;
+            p.chaine = d.chaines;
+            SourcesMots sources;
+            sources.base = &Base();
+            sources.lecon = &liste;
+            std::vector<std::string> lettres;
+            for (char c : lettres_)
+                lettres.emplace_back(1, c);
+            m.jouabilite = Jouabilite(p, sources, lettres);
+        }
         m.phoneme = d.nature == NatureLecon::Phoneme;
         m.son = d.phoneme;
         m.mots = liste.Taille();

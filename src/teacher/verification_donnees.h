@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "exercises/jouabilite.h"
+
 namespace voliane {
 
 struct MesureLecon {
@@ -26,6 +28,8 @@ struct MesureLecon {
     // The end and start screens' words: with the sound at that place, and intruders.
     std::pair<int, int> rime{};
     std::pair<int, int> attaque{};
+    // For every slot and level, the series its screen builds (see exercises/jouabilite.h).
+    JouabiliteSlots jouabilite{};
 };
 
 struct RapportDonnees {

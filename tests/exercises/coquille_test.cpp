@@ -1,4 +1,5 @@
 #include "exercises/coquille.h"
+#include "exercises/exercices.h"
 
 #include <gtest/gtest.h>
 
@@ -104,26 +105,26 @@ TEST(Coquille, IndexDansBaseEtFichiers) {
 }
 
 // A screen whose levels have words or not, recording the levels it prepared.
+const FicheExercice kEssaiAvecRepli{"Essai", "Essai", nullptr, false, Besoin::Rien, true,
+                                    10,      5,       -20,     {},    nullptr};
+const FicheExercice kEssaiSansRepli{"Essai", "Essai", nullptr, false, Besoin::Rien, false,
+                                    10,      5,       -20,     {},    nullptr};
+
 class ExerciceEssai : public SerieExercice {
   public:
     ExerciceEssai(std::string niveauxAvecMots, bool repli, std::string tscore = "1")
-        : SerieExercice({}, ParametresExercice{tscore, "FMD", "Lucie", "", "", "", ""}, "Essai",
-                        10),
-          avecMots_(std::move(niveauxAvecMots)), repli_(repli) {}
+        : SerieExercice(repli ? kEssaiAvecRepli : kEssaiSansRepli, {},
+                        ParametresExercice{tscore, "FMD", "Lucie", "", "", "", ""}),
+          avecMots_(std::move(niveauxAvecMots)) {}
     void PrepareListe() override {
         essais += static_cast<char>('0' + niveau);
-        dernierItem = avecMots_.find(static_cast<char>('0' + niveau)) != std::string::npos ? 9 : -1;
-        tailleSerie = dernierItem + 1;
-        if (dernierItem >= 0)
-            PrepareScore();
+        FixeSerie(avecMots_.find(static_cast<char>('0' + niveau)) != std::string::npos ? 10 : 0,
+                  10);
     }
-    bool AvecRepli() const override { return repli_; }
-    int PasPalmiers() const override { return 5; }
     std::string essais;
 
   private:
     std::string avecMots_;
-    bool repli_;
 };
 
 TEST(Coquille, ChoixDuNiveauAvecRepli) {
@@ -148,10 +149,9 @@ TEST(Coquille, ChoixDuNiveauAvecRepli) {
     EXPECT_FALSE(aucun.ChoisitNiveau(2));
     EXPECT_EQ(aucun.essais, "201");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(
-        messages.messages[0].texte,
-        "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\nChoisissez-en un autre.");
-    EXPECT_EQ(messages.messages[0].titre, "voliane");
+    EXPECT_EQ(messages.messages[0].texte, "Il n'y a pas suffisamment de mots pour r\xE9"
+                                          "aliser cet exercice.\r\nChoisissez-en un autre.");
+    EXPECT_EQ(messages.messages[0].titre, "Voliane");
     EXPECT_EQ(messages.messages[0].icone, Icone::Avertissement);
     EXPECT_EQ(aucun.Resultat(), "");
 }
@@ -162,9 +162,9 @@ TEST(Coquille, ChoixDuNiveauSansRepli) {
     EXPECT_FALSE(e.ChoisitNiveau(2));
     EXPECT_EQ(e.essais, "2");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].texte,
-              "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\n"
-              "Choisissez-en un autre ou essayez un autre niveau.");
+    EXPECT_EQ(messages.messages[0].texte, "Il n'y a pas suffisamment de mots pour r\xE9"
+                                          "aliser cet exercice.\r\n"
+                                          "Choisissez-en un autre ou essayez un autre niveau.");
 }
 
 TEST(Coquille, NoteReponseEtFinDeSerie) {

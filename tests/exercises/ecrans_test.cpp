@@ -19,9 +19,9 @@
 #include "exercises/mots_fixture.h"
 #include "exercises/sources_programme.h"
 #include "exercises/ui/choix_exercice.h"
-#include "exercises/ui/choix_exercice_ecran.h"
-#include "exercises/ui/ecris_mot_ui.h"
-#include "exercises/ui/son_present_absent_ui.h"
+#include "exercises/ui/ecran_choix_exercice.h"
+#include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_son_present_absent.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -90,7 +90,7 @@ class Ecrans : public ::testing::Test {
 };
 
 TEST_F(Ecrans, TableauEtSonPresentAbsent) {
-    ChoixExercice tableau;
+    EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
     // Only the built screens are offered: b (this one) and q (the dictation).
@@ -114,14 +114,14 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     QuandOuvert<EcranSonPresentAbsent>([&](EcranSonPresentAbsent* e) {
         EXPECT_TRUE(Controle(e, "Support_niveau")->isVisible());
         EXPECT_EQ(e->Titre()->text().toStdString(),
-                  "Voliane - Phoneme present ou absent - (Lucie)");
+                  "Voliane - Phon\xC3\xA8me pr\xC3\xA9sent ou absent - (Lucie)");
         // The white title stands on the board's dark blue, not on the white of the labels.
         EXPECT_EQ(e->Titre()->palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_EQ(e->Titre()->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(e->findChild<QWidget*>("Bordure"), nullptr);
         Clique(Controle(e, "Btn_niveau_0"));
         EXPECT_EQ(e->Titre()->text().toStdString(),
-                  "Voliane - Phoneme present ou absent - (Lucie - Niveau 1)");
+                  "Voliane - Phon\xC3\xA8me pr\xC3\xA9sent ou absent - (Lucie - Niveau 1)");
         bool faute = false;
         for (int item = 0; item < 10; ++item) {
             const SonPresentAbsent& jeu = e->Logique();
@@ -178,12 +178,13 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
 }
 
 TEST_F(Ecrans, TableauEtEcrisMot) {
-    ChoixExercice tableau;
+    EcranChoixExercice tableau;
     tableau.show();
     tableau.ChoisitSlot(16);
     std::string mots;
     QuandOuvert<EcranEcrisMot>([&](EcranEcrisMot* e) {
-        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Dictee de mots - (Lucie)");
+        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Dict\xC3\xA9"
+                                                    "e de mots - (Lucie)");
         EXPECT_EQ(e->Titre()->palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_NE(e->findChild<QWidget*>("Bordure"), nullptr); // its thin fixed border
         Clique(Controle(e, "Btn_niveau_0"));
@@ -248,7 +249,7 @@ TEST_F(Ecrans, TableauEtEcrisMot) {
 
 TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
     const std::string avant = d.lit("Bilans/0103_elv.txt");
-    ChoixExercice tableau;
+    EcranChoixExercice tableau;
     tableau.show();
     QuandOuvert<EcranSonPresentAbsent>(
         [&](EcranSonPresentAbsent* e) { Clique(Controle(e, "Btn_Quitter_1")); });
@@ -277,7 +278,9 @@ TEST_F(Ecrans, NiveauxEtManqueDeMots) {
     test::RecueilMessages messages;
     LaListeMotsLecon().Vide();
     ChaineEchange() = "[PHONEME]o\r\n[NOM]Lucie\r\n[NIVEAUX]XXD\r\n[TSCORE]0\r\n";
-    EcranEcrisMot e(SourcesProgramme(), LitParametresExercice(ChaineEchange()));
+    EcranEcrisMot e(
+        std::make_unique<EcrisMot>(SourcesProgramme(), LitParametresExercice(ChaineEchange())));
+    e.show();
     EXPECT_EQ(ChaineEchange(), ""); // the set-up empties it
     EXPECT_FALSE(Controle(&e, "Btn_niveau_0")->isEnabled());
     EXPECT_EQ(Controle<BoutonImage>(&e, "Btn_niveau_0")->Image(), 172);
@@ -288,16 +291,16 @@ TEST_F(Ecrans, NiveauxEtManqueDeMots) {
         [&](EcranEcrisMot* ecran) { Clique(Controle(ecran, "Btn_niveau_2")); });
     e.exec();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(
-        messages.messages[0].texte,
-        "Il n'y a pas suffisamment de mots pour realiser cet exercice.\r\nChoisissez-en un autre.");
+    EXPECT_EQ(messages.messages[0].texte, "Il n'y a pas suffisamment de mots pour r\xE9"
+                                          "aliser cet exercice.\r\nChoisissez-en un autre.");
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(ChaineEchange(), "");
 }
 
 TEST_F(Ecrans, LaJaugeMonteAuMotEcrit) {
     ChaineEchange() = "[PHONEME]o\r\n[NOM]Lucie\r\n[NIVEAUX]FMD\r\n[TSCORE]0\r\n";
-    EcranEcrisMot e(SourcesProgramme(), LitParametresExercice(ChaineEchange()));
+    EcranEcrisMot e(
+        std::make_unique<EcrisMot>(SourcesProgramme(), LitParametresExercice(ChaineEchange())));
     e.show();
     Clique(Controle(&e, "Btn_niveau_0"));
     const EcrisMot& jeu = e.Logique();

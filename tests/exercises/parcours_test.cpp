@@ -15,9 +15,9 @@
 #include "app/texte.h"
 #include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
-#include "exercises/ui/choix_exercice_ecran.h"
-#include "exercises/ui/ecris_mot_ui.h"
-#include "exercises/ui/son_present_absent_ui.h"
+#include "exercises/ui/ecran_choix_exercice.h"
+#include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_son_present_absent.h"
 #include "lexicon/base_mots.h"
 #include "programme/ui/branchements.h"
 #include "pupils/ui/choix_eleve.h"
@@ -93,10 +93,10 @@ class Parcours : public ::testing::Test {
         return lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
     }
     // Selects the pupil, clicks "Travailler", runs f on the board, then leaves it.
-    void SurLeTableau(std::function<void(ChoixExercice*)> f) {
+    void SurLeTableau(std::function<void(EcranChoixExercice*)> f) {
         Clique(Controle(fenetre.get(), "btn_nom_0"));
         bool vu = false;
-        QuandOuvert<ChoixExercice>([&](ChoixExercice* t) {
+        QuandOuvert<EcranChoixExercice>([&](EcranChoixExercice* t) {
             vu = true;
             f(t);
             Clique(Controle(t, "Btn_Quitter"));
@@ -109,7 +109,7 @@ class Parcours : public ::testing::Test {
 };
 
 TEST_F(Parcours, SonPresentAbsentDepuisLaFenetrePrincipale) {
-    SurLeTableau([&](ChoixExercice* t) {
+    SurLeTableau([&](EcranChoixExercice* t) {
         EXPECT_TRUE(t->Propose(1));
         EXPECT_EQ(t->EtatDe(1).etat, EtatBarre::Conseille);
         Clique(Controle(t, "Btn_Exercice_1"));
@@ -151,7 +151,7 @@ TEST_F(Parcours, SonPresentAbsentDepuisLaFenetrePrincipale) {
 
 TEST_F(Parcours, EcrisMotDepuisLaFenetrePrincipale) {
     std::vector<std::string> mots;
-    SurLeTableau([&](ChoixExercice* t) {
+    SurLeTableau([&](EcranChoixExercice* t) {
         EXPECT_TRUE(t->Propose(16));
         Clique(Controle(t, "Btn_Exercice_16"));
         QuandOuvert<EcranEcrisMot>([&](EcranEcrisMot* e) {

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "app/dossiers.h"
+#include "exercises/exercices.h"
 #include "pedagogy/catalogue.h"
 #include "pupils/resultats.h"
 #include "support/fixtures.h"
@@ -33,28 +35,59 @@ ParametresTableau Avec(const std::string& phoneme) {
     return p;
 }
 
-const auto kTous = [](int) { return true; };
+// Rows standing for the 24 screens, with the needs their slots have, so the board's rules
+// are checked whatever screens are built yet.
+const FicheExercice* FicheFactice(int i) {
+    static const std::vector<FicheExercice> fiches = [] {
+        std::vector<FicheExercice> f(kNombreSlots, FicheDe("EcrisMot"));
+        for (int s : {0, 1, 4, 5, 6, 13})
+            f[static_cast<size_t>(s)].besoin = Besoin::Phoneme;
+        f[17].besoin = Besoin::GraphemesPointes;
+        return f;
+    }();
+    return &fiches[static_cast<size_t>(i)];
+}
+const auto kTous = [](int i) { return FicheFactice(i); };
+const SourcesMots kSansMots;
 
 TEST(Tableau, SlotsProposes) {
     const auto l = Lettres();
     std::vector<std::string> fmd(kNombreSlots, "FMD");
-    EXPECT_EQ(Offerts(SlotsProposes(Avec("o"), fmd, "[PROPOSE]1\r\n[EXERCICES]ab\r\n", l, kTous)),
+    EXPECT_EQ(Offerts(SlotsProposes(Avec("o"), fmd, "[PROPOSE]1\r\n[EXERCICES]ab\r\n", l, kTous,
+                                    kSansMots)),
               "ab");
-    EXPECT_EQ(Offerts(SlotsProposes(Avec("o"), fmd, "[PROPOSE]0\r\n[EXERCICES]ab\r\n", l, kTous)),
+    EXPECT_EQ(Offerts(SlotsProposes(Avec("o"), fmd, "[PROPOSE]0\r\n[EXERCICES]ab\r\n", l, kTous,
+                                    kSansMots)),
               "abcdefghijklmnopqrstuvwx");
     // Without a phoneme, slots 0, 1, 4, 5, 6 and 13 are never offered.
     for (const char* sans : {"", "#"})
-        EXPECT_EQ(Offerts(SlotsProposes(Avec(sans), fmd, "", l, kTous)), "cdhijklmopqrstuvwx");
+        EXPECT_EQ(Offerts(SlotsProposes(Avec(sans), fmd, "", l, kTous, kSansMots)),
+                  "cdhijklmopqrstuvwx");
     // Slot 17 needs a "." in the graphemes or the spellings.
     ParametresTableau p = Avec("o");
     p.graphemes = "o";
-    EXPECT_EQ(Offerts(SlotsProposes(p, fmd, "", l, kTous)).find('r'), std::string::npos);
+    EXPECT_EQ(Offerts(SlotsProposes(p, fmd, "", l, kTous, kSansMots)).find('r'), std::string::npos);
     p.graphies = "au.eau";
-    EXPECT_NE(Offerts(SlotsProposes(p, fmd, "", l, kTous)).find('r'), std::string::npos);
+    EXPECT_NE(Offerts(SlotsProposes(p, fmd, "", l, kTous, kSansMots)).find('r'), std::string::npos);
     // A mask "XXX" and a screen not built yet grey their slot.
     fmd[3] = "XXX";
-    EXPECT_EQ(Offerts(SlotsProposes(Avec("o"), fmd, "", l, [](int i) { return i == 1 || i == 3; })),
+    EXPECT_EQ(Offerts(SlotsProposes(
+                  Avec("o"), fmd, "", l,
+                  [](int i) { return i == 1 || i == 3 ? FicheFactice(i) : nullptr; }, kSansMots)),
               "b");
+    // A screen's own rule is asked with the slot's parameter block, [MODE] included.
+    FicheExercice avecRegle = *FicheFactice(2);
+    static std::string modeVu;
+    avecRegle.proposee = [](const SourcesMots&, const ParametresExercice& pe) {
+        modeVu = pe.mode;
+        return false;
+    };
+    EXPECT_EQ(Offerts(SlotsProposes(
+                          Avec("o"), fmd, "", l,
+                          [&](int i) { return i == 2 ? &avecRegle : FicheFactice(i); }, kSansMots))
+                  .substr(0, 3),
+              "abe");
+    EXPECT_EQ(modeVu, "0");
 }
 
 TEST(Tableau, MasquesTousXXX) {
@@ -71,7 +104,7 @@ TEST(Tableau, MasquesTousXXX) {
     EXPECT_EQ(m[0], "XMX");
     EXPECT_EQ(m[1], "XXX");
     EXPECT_EQ(m[2], ""); // a missing key stays offered with an empty mask
-    EXPECT_EQ(Offerts(SlotsProposes(Avec("o"), m, "", l, kTous)).substr(0, 2), "ac");
+    EXPECT_EQ(Offerts(SlotsProposes(Avec("o"), m, "", l, kTous, kSansMots)).substr(0, 2), "ac");
 }
 
 TEST(Tableau, CouleursDesBarres) {
@@ -117,6 +150,16 @@ TEST(Tableau, BlocDeParametres) {
               "[PHONEME]o\r\n[NOM]Lucie\r\n[IDENTIFIANT]0103\r\n[GRAPHEMES]o.eau\r\n"
               "[GRAPHIES]\r\n[CHAINE]\r\n[NIVEAUX]FXD\r\n[TSCORE]0\r\n\r\n[MODE]0");
     EXPECT_EQ(std::string(Slot(8).mode), "3");
+}
+
+TEST(Tableau, ConsignesDesCases) {
+    test::DossierTemp d;
+    DefinitDossiers(DossiersParDefaut(d.chemin()));
+    const std::string consignes = "ABCDEEEHIJKLIEIPIRSTUVWX";
+    for (int i = 0; i < kNombreSlots; ++i)
+        EXPECT_EQ(FichierConsigne(i), d / "Ressources" / ("Com_" + consignes.substr(i, 1) + ".mp3"))
+            << i;
+    EXPECT_TRUE(FichierConsigne(-1).empty());
 }
 
 TEST(Tableau, ExerciceAPresMinuit) {

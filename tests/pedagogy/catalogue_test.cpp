@@ -68,20 +68,14 @@ TEST(Catalogue, Explications) {
     EXPECT_EQ(ExplicationExercice(""), "");
 }
 
-TEST(Catalogue, ImagesEtConsignesDesCases) {
+TEST(Catalogue, ImagesDesCases) {
     test::DossierTemp d;
     DefinitDossiers(DossiersParDefaut(d.chemin()));
-    const std::string consignes = "ABCDEEEHIJKLIEIPIRSTUVWX";
     for (int i = 0; i < NombreExercices; ++i) {
         const std::string lettre(1, static_cast<char>('A' + i));
         EXPECT_EQ(FichierImageExercice(i), d / "Ressources" / ("Exo_" + lettre + ".jpg"));
-        EXPECT_EQ(FichierConsigneExercice(i),
-                  d / "Ressources" / ("Com_" + consignes.substr(i, 1) + ".mp3"))
-            << i;
-        EXPECT_EQ(ExerciceAvecPhoneme(i), i <= 6 || i == 13) << i;
     }
     EXPECT_TRUE(FichierImageExercice(24).empty());
-    EXPECT_TRUE(FichierConsigneExercice(-1).empty());
 }
 
 TEST(Catalogue, ListeInstallee) {

@@ -91,8 +91,9 @@ GRAPHIES = [
   ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "ijklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
+ # No dictation: its first level leaves out the words with a silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "ijklmopqrstuvwx", ""),
+  ["[GRAPHIE]h/#"], "ijklmoprstuvwx", ""),
 ]
 
 CHAINES = [

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/ui/ressources.h"
+#include "app/ui/twips.h"
 
 namespace voliane {
 
@@ -58,6 +59,19 @@ void BoutonImage::changeEvent(QEvent* e) {
             AfficheImage(tag_ + 2);
     }
     QAbstractButton::changeEvent(e);
+}
+
+} // namespace voliane
+
+namespace voliane {
+
+BoutonImage* BoutonTwips(QWidget* parent, const char* nom, int tag, int gauche, int haut,
+                         int largeur, int hauteur) {
+    auto* b = new BoutonImage(parent, nom, tag);
+    b->setProperty("tag", tag);
+    PlaceTwips(b, gauche, haut, largeur, hauteur);
+    b->setCursor(CurseurProgramme(CurseurDoigtPointe));
+    return b;
 }
 
 } // namespace voliane

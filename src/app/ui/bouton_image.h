@@ -40,4 +40,8 @@ class BoutonImage : public QAbstractButton {
     bool pressionVisible_ = true;
 };
 
+// A picture button placed in twips, with its tag and the pointing-finger cursor.
+BoutonImage* BoutonTwips(QWidget* parent, const char* nom, int tag, int gauche, int haut,
+                         int largeur = 975, int hauteur = 975);
+
 } // namespace voliane

@@ -24,6 +24,22 @@
 
 namespace voliane {
 
+QColor CouleurVB(unsigned bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fond);
+    if (texte.isValid()) {
+        p.setColor(QPalette::WindowText, texte);
+        p.setColor(QPalette::Text, texte);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 namespace {
 
 QPointer<QWidget>& principale() {

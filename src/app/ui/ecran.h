@@ -6,6 +6,7 @@
 // QLabel with an integer "tag" property), "Support_", "Coche_", "Option_" and "Etiq"
 // controls get a white background from the style pass.
 
+#include <QColor>
 #include <QString>
 #include <filesystem>
 #include <string_view>
@@ -16,6 +17,11 @@ class QWidget;
 namespace voliane {
 
 class ListeTriee;
+
+// Colour of a &H00BBGGRR& value.
+QColor CouleurVB(unsigned bgr);
+// Gives a plain widget a background colour (and a text colour when given).
+void Colore(QWidget* w, const QColor& fond, const QColor& texte = QColor());
 
 // The main window whose icon and caption every other screen takes.
 void DefinitFenetrePrincipale(QWidget* fenetre);

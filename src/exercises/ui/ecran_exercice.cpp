@@ -1,11 +1,12 @@
 #include "exercises/ui/ecran_exercice.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 
 #include "app/dossiers.h"
 #include "app/echange.h"
@@ -16,46 +17,21 @@
 #include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
+#include "exercises/exercices.h"
+#include "exercises/tableau.h"
 #include "lexicon/phonemes.h"
 
 namespace voliane {
 
-QColor CouleurVB(unsigned bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-void Colore(QWidget* w, const QColor& fond, const QColor& texte) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    if (texte.isValid()) {
-        p.setColor(QPalette::WindowText, texte);
-        p.setColor(QPalette::Text, texte);
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-namespace {
-
-BoutonImage* Bouton(QWidget* parent, const char* nom, int tag, int g, int h, int l = 975,
-                    int ht = 975) {
-    auto* b = new BoutonImage(parent, nom, tag);
-    b->setProperty("tag", tag);
-    PlaceTwips(b, g, h, l, ht);
-    b->setCursor(CurseurProgramme(CurseurDoigtPointe));
-    return b;
-}
-
-} // namespace
-
-EcranExercice::EcranExercice(SerieExercice& logique, char lettreConsigne, bool sonDeLecon,
-                             QWidget* parent)
-    : QDialog(parent), logique_(logique), lettreConsigne_(lettreConsigne), sonDeLecon_(sonDeLecon) {
+EcranExercice::EcranExercice(std::unique_ptr<SerieExercice> logique, QWidget* parent)
+    : QDialog(parent), logique_(std::move(logique)), fiche_(logique_->Fiche()) {
+    setObjectName(fiche_.nom);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     ConstruitShell();
 }
+
+EcranExercice::~EcranExercice() = default;
 
 void EcranExercice::ConstruitShell() {
     titre_ = new QLabel(this);
@@ -75,20 +51,20 @@ void EcranExercice::ConstruitShell() {
     for (int i = 0; i < 3; ++i) {
         const std::string nom = "Btn_niveau_" + std::to_string(i);
         niveaux_[i] =
-            Bouton(supportNiveau_, nom.c_str(), 170 + 10 * i, 416 + i * 1166, 307, 960, 960);
+            BoutonTwips(supportNiveau_, nom.c_str(), 170 + 10 * i, 416 + i * 1166, 307, 960, 960);
         niveaux_[i]->setToolTip(VersQt(bulles[i]));
         connect(niveaux_[i], &QAbstractButton::clicked, this, [this, i] { ChoisitNiveau(i); });
     }
-    auto* repeter1 = Bouton(supportNiveau_, "Btn_Repeter_1", 150, 210, 1560, 960, 960);
-    auto* quitter1 = Bouton(supportNiveau_, "Btn_Quitter_1", 130, 2955, 1560, 960, 960);
+    auto* repeter1 = BoutonTwips(supportNiveau_, "Btn_Repeter_1", 150, 210, 1560, 960, 960);
+    auto* quitter1 = BoutonTwips(supportNiveau_, "Btn_Quitter_1", 130, 2955, 1560, 960, 960);
 
     supportExo_ = new QWidget(this);
     supportExo_->setObjectName("Support_Exo");
     PlaceTwips(supportExo_, 0, 0, 15000, 10500);
     supportExo_->hide();
-    auto* quitter0 = Bouton(supportExo_, "Btn_Quitter_0", 130, 13920, 720);
-    auto* repeter0 = Bouton(supportExo_, "Btn_Repeter_0", 150, 13920, 7980);
-    suivant_ = Bouton(supportExo_, "Btn_Suivant", 100, 13920, 9060);
+    auto* quitter0 = BoutonTwips(supportExo_, "Btn_Quitter_0", 130, 13920, 720);
+    auto* repeter0 = BoutonTwips(supportExo_, "Btn_Repeter_0", 150, 13920, 7980);
+    suivant_ = BoutonTwips(supportExo_, "Btn_Suivant", 100, 13920, 9060);
 
     jauge_ = new QFrame(supportExo_);
     jauge_->setObjectName("Jauge");
@@ -101,8 +77,24 @@ void EcranExercice::ConstruitShell() {
         "#Curseur { background: rgb(112,112,255); border: 1px solid rgb(112,112,255); }");
     curseur_->hide();
 
+    const int colonnes = logique_->palmiers.size() > 10 ? 2 : 1;
+    const int largeurBilan = colonnes == 2 ? 1035 : 495;
+    supportBilan_ = new QWidget(supportExo_);
+    supportBilan_->setObjectName("Support_Bilan");
+    PlaceTwips(supportBilan_, 13920 + (975 - largeurBilan) / 2, 2400, largeurBilan, kHauteurJauge);
+    for (size_t i = 0; i < logique_->palmiers.size(); ++i) {
+        auto* p = new QLabel(supportBilan_);
+        p->setObjectName(QString("palmier_%1").arg(i));
+        p->setScaledContents(true);
+        const int rang = static_cast<int>(i) / colonnes;
+        const int colonne = static_cast<int>(i) % colonnes;
+        PlaceTwips(p, 7 + colonne * 540, kHauteurJauge - 480 - rang * 540, 480, 480);
+        palmiers_.push_back(p);
+    }
+
     for (BoutonImage* b : {repeter0, repeter1})
-        b->setToolTip(VersQt(" Ecouter l'explication (ou le son de la le\xE7on) "));
+        b->setToolTip(VersQt(" \xC9"
+                             "couter l'explication (ou le son de la le\xE7on) "));
     for (BoutonImage* b : {quitter0, quitter1}) {
         b->setToolTip(VersQt(" Quitter l'exercice "));
         connect(b, &QAbstractButton::clicked, this, [this] { Ferme(); });
@@ -114,27 +106,13 @@ void EcranExercice::ConstruitShell() {
 }
 
 void EcranExercice::Prepare() {
-    // The palm trees wait for the screen's logic, built after this base.
-    const int colonnes = logique_.palmiers.size() > 10 ? 2 : 1;
-    const int largeurBilan = colonnes == 2 ? 1035 : 495;
-    supportBilan_ = new QWidget(supportExo_);
-    supportBilan_->setObjectName("Support_Bilan");
-    PlaceTwips(supportBilan_, 13920 + (975 - largeurBilan) / 2, 2400, largeurBilan, kHauteurJauge);
-    for (size_t i = 0; i < logique_.palmiers.size(); ++i) {
-        auto* p = new QLabel(supportBilan_);
-        p->setObjectName(QString("palmier_%1").arg(i));
-        p->setScaledContents(true);
-        const int rang = static_cast<int>(i) / colonnes;
-        const int colonne = static_cast<int>(i) % colonnes;
-        PlaceTwips(p, 7 + colonne * 540, kHauteurJauge - 480 - rang * 540, 480, 480);
-        palmiers_.push_back(p);
-    }
-
-    const ParametresExercice& p = logique_.Parametres();
+    // Screen load: the score display, the title, the counters, the level buttons, then the
+    // common set-up and the screen's own placement.
+    const ParametresExercice& p = logique_->Parametres();
     jauge_->setVisible(p.tscore == "0");
     supportBilan_->setVisible(p.tscore == "1");
-    titre_->setText(VersQt(logique_.Titre()));
-    logique_.justes = logique_.fausses = logique_.item = 0;
+    titre_->setText(VersQt(logique_->Titre()));
+    logique_->justes = logique_->fausses = logique_->item = 0;
     const auto actifs = ActiveNiveaux(p.niveaux);
     for (int i = 0; i < 3; ++i)
         niveaux_[i]->setEnabled(actifs[static_cast<size_t>(i)]);
@@ -148,6 +126,10 @@ void EcranExercice::Prepare() {
 }
 
 void EcranExercice::showEvent(QShowEvent* e) {
+    if (!prepare_) {
+        prepare_ = true;
+        Prepare();
+    }
     QDialog::showEvent(e);
     if (const QScreen* s = screen())
         setGeometry(s->geometry());
@@ -183,37 +165,42 @@ void EcranExercice::MetBordureFine() {
 }
 
 void EcranExercice::Consigne(int index) {
-    const auto consigne =
-        LesDossiers().ressources / (std::string("Com_") + lettreConsigne_ + ".mp3");
-    if (!sonDeLecon_) {
-        JoueSon(ResoutChemin(consigne), true);
+    const std::string& mode = logique_->Parametres().mode;
+    std::filesystem::path son;
+    for (int slot = 0; slot < kNombreSlots && son.empty(); ++slot) {
+        if (Slot(slot).ecran == std::string_view(fiche_.nom) && mode == Slot(slot).mode)
+            son = FichierConsigne(slot);
+    }
+    son = ResoutChemin(son);
+    if (!fiche_.sonDeLecon) {
+        JoueSon(son, true);
         return;
     }
     if (index == 1) {
         setEnabled(false);
         QApplication::processEvents();
-        JoueSon(ResoutChemin(consigne), false);
+        JoueSon(son, false);
         QApplication::processEvents();
         setEnabled(true);
     }
-    JouePhoneme(logique_.Parametres().phoneme);
+    JouePhoneme(logique_->Parametres().phoneme);
 }
 
 void EcranExercice::ChoisitNiveau(int k) {
     supportNiveau_->hide();
     supportExo_->show();
     QApplication::processEvents();
-    if (!logique_.ChoisitNiveau(k)) {
+    if (!logique_->ChoisitNiveau(k)) {
         Ferme();
         return;
     }
-    titre_->setText(VersQt(logique_.Titre()));
+    titre_->setText(VersQt(logique_->Titre()));
     ActualiseScore();
     ClicSuivant();
 }
 
 void EcranExercice::ClicSuivant() {
-    if (logique_.serieFinie) {
+    if (logique_->serieFinie) {
         Ferme();
         return;
     }
@@ -227,7 +214,7 @@ void EcranExercice::BloqueSuivant() {
 
 void EcranExercice::ActualiseScore() {
     for (size_t i = 0; i < palmiers_.size(); ++i) {
-        const std::string& image = logique_.imagesPalmiers[i];
+        const std::string& image = logique_->imagesPalmiers[i];
         if (image.empty()) {
             palmiers_[i]->clear();
             continue;
@@ -237,32 +224,76 @@ void EcranExercice::ActualiseScore() {
         palmiers_[i]->setProperty("image", QString::fromStdString(image));
     }
     const Twips j = GeometrieTwips(jauge_);
-    const int h = std::min(logique_.hauteurCurseur, j.hauteur);
+    const int h = std::min(logique_->hauteurCurseur, j.hauteur);
     curseur_->setVisible(jauge_->isVisibleTo(supportExo_) && h > 0);
     PlaceTwips(curseur_, j.gauche + (375 - 195) / 2, j.haut + j.hauteur - h - 60, 195, h);
 }
 
 void EcranExercice::NoteReponse(int pas) {
-    logique_.NoteReponse(logique_.item, pas);
+    logique_->NoteReponse(logique_->item, pas);
+    ActualiseScore();
+    QApplication::processEvents();
+}
+
+void EcranExercice::Juste(const std::string& entreeBase, int points) {
+    logique_->Juste(entreeBase, points);
+    ActualiseScore();
+    QApplication::processEvents();
+}
+
+void EcranExercice::Faux() {
+    logique_->Faux();
     ActualiseScore();
     QApplication::processEvents();
 }
 
 bool EcranExercice::TermineItem() {
-    logique_.TermineItem();
+    logique_->TermineItem();
     return MontreFinItem();
 }
 
 bool EcranExercice::MontreFinItem() {
     suivant_->setEnabled(true);
     EtatBouton(suivant_, "N");
-    if (logique_.serieFinie)
-        suivant_->SetTag(120);
-    return logique_.serieFinie;
+    if (logique_->serieFinie)
+        FinDeSerie();
+    return logique_->serieFinie;
+}
+
+void EcranExercice::FinDeSerie() {
+    suivant_->SetTag(120);
+    if (fiche_.fin.infobulle)
+        suivant_->setToolTip(VersQt(fiche_.fin.infobulle));
 }
 
 void EcranExercice::DitMot(const std::string& entreeBase) {
     JoueSon(ResoutChemin(Fn_FichierSonMot(entreeBase)), true);
+}
+
+void EcranExercice::MontreImageMot(QLabel* photo, const QWidget* cadre,
+                                   const std::string& entreeBase) {
+    photo->setProperty("entree", VersQt(entreeBase));
+    const auto fichier = Fn_FichierImageMot(entreeBase);
+    if (!entreeBase.empty() && FichierExiste(fichier)) {
+        AjusteImage(photo, cadre, fichier);
+        photo->setProperty("sansImage", false);
+        return;
+    }
+    // The neutral picture, square in the middle of the frame.
+    const Twips f = GeometrieTwips(cadre);
+    const int cote = std::min(f.largeur, f.hauteur);
+    PlaceTwips(photo, f.gauche + (f.largeur - cote) / 2, f.haut + (f.hauteur - cote) / 2, cote,
+               cote);
+    const qreal ratio = photo->devicePixelRatioF();
+    QPixmap p(photo->size() * ratio);
+    p.fill(Qt::transparent);
+    QPainter peintre(&p);
+    QSvgRenderer(QStringLiteral(":/photo/sans_image.svg")).render(&peintre);
+    peintre.end();
+    p.setDevicePixelRatio(ratio);
+    photo->setScaledContents(true);
+    photo->setPixmap(p);
+    photo->setProperty("sansImage", true);
 }
 
 void EcranExercice::Ferme() {
@@ -281,7 +312,7 @@ void EcranExercice::keyPressEvent(QKeyEvent* e) {
 void EcranExercice::done(int r) {
     if (!ferme_) {
         ferme_ = true;
-        ChaineEchange() = logique_.Resultat();
+        ChaineEchange() = logique_->Resultat();
     }
     QDialog::done(r);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The frame every exercise screen lives in: full-screen window, level panel, the listen,
 // quit and next buttons, the gauge or palm trees, and the result string handed back on
-// closing. A screen derives from it and adds its own controls and item handling.
+// closing. It owns the screen's logic, built before it; a screen derives from EcranDe<L>
+// and adds only its own controls and item handling. The common set-up runs when the screen
+// is first shown.
 
 #include <QDialog>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "exercises/coquille.h"
@@ -14,16 +18,17 @@ class QFrame;
 namespace voliane {
 
 class BoutonImage;
+struct FicheExercice;
 
 class EcranExercice : public QDialog {
     Q_OBJECT
 
   public:
-    // lettreConsigne: the instruction sound "Com_" + letter + ".mp3"; sonDeLecon: the
-    // screen works on the lesson's sound, which its listen buttons also say.
-    EcranExercice(SerieExercice& logique, char lettreConsigne, bool sonDeLecon,
-                  QWidget* parent = nullptr);
+    EcranExercice(std::unique_ptr<SerieExercice> logique, QWidget* parent = nullptr);
+    ~EcranExercice() override;
 
+    SerieExercice& LogiqueSerie() { return *logique_; }
+    const SerieExercice& LogiqueSerie() const { return *logique_; }
     QWidget* SupportExo() const { return supportExo_; }
     QWidget* SupportNiveau() const { return supportNiveau_; }
     BoutonImage* Suivant() const { return suivant_; }
@@ -39,12 +44,18 @@ class EcranExercice : public QDialog {
     virtual void DebutItem() = 0;
     // Screen-specific placement after the shell's set-up.
     virtual void PlaceControles() {}
+    // The end of the series, once its last item is solved: the arrow on Btn_Suivant and
+    // the row's tooltip. A screen that ends otherwise overrides it.
+    virtual void FinDeSerie();
 
+    // A right answer (credited with points) and a wrong answer, with the score shown.
+    void Juste(const std::string& entreeBase, int points);
+    void Faux();
     // NoteReponse on the item's palm tree, with the display refreshed.
     void NoteReponse(int pas);
     // The item is solved; true when the series is over.
     bool TermineItem();
-    // Btn_Suivant once the logic has ended the item: enabled, the arrow at the end.
+    // Btn_Suivant once the logic has ended the item: enabled, the series' end shown.
     bool MontreFinItem();
     // Btn_Suivant disabled with its greyed picture, at the start of an item.
     void BloqueSuivant();
@@ -52,9 +63,9 @@ class EcranExercice : public QDialog {
     void ActualiseScore();
     // Plays a word's sound from a base entry without waiting.
     static void DitMot(const std::string& entreeBase);
-    // Runs the set-up and shows the level panel; derived screens call it at the end of
-    // their constructor.
-    void Prepare();
+    // The word's picture fitted into its frame, or the neutral picture when the word has
+    // no picture file; the entry goes to the image's "entree" property for its click.
+    static void MontreImageMot(QLabel* photo, const QWidget* cadre, const std::string& entreeBase);
     // A thin fixed border around the window instead of none.
     void MetBordureFine();
 
@@ -65,15 +76,15 @@ class EcranExercice : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
 
-    SerieExercice& logique_;
-
   private:
     void Consigne(int index);
     void ConstruitShell();
+    void Prepare();
     void Dispose();
 
-    char lettreConsigne_;
-    bool sonDeLecon_;
+    std::unique_ptr<SerieExercice> logique_;
+    const FicheExercice& fiche_;
+    bool prepare_ = false;
     bool ferme_ = false;
     QFrame* bordure_ = nullptr;
     QLabel* titre_ = nullptr;
@@ -87,9 +98,15 @@ class EcranExercice : public QDialog {
     std::vector<QLabel*> palmiers_;
 };
 
-// Colour of a &H00BBGGRR& value.
-QColor CouleurVB(unsigned bgr);
-// Gives a plain widget a background colour (and a border colour when given).
-void Colore(QWidget* w, const QColor& fond, const QColor& texte = QColor());
+// The base of a screen whose logic is L.
+template <class L> class EcranDe : public EcranExercice {
+  public:
+    using TypeLogique = L;
+    explicit EcranDe(std::unique_ptr<L> jeu, QWidget* parent = nullptr)
+        : EcranExercice(std::move(jeu), parent) {}
+    L& Jeu() { return static_cast<L&>(LogiqueSerie()); }
+    const L& Jeu() const { return static_cast<const L&>(LogiqueSerie()); }
+    const L& Logique() const { return Jeu(); }
+};
 
 } // namespace voliane

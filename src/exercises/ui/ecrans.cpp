@@ -3,30 +3,53 @@
 #include <string_view>
 
 #include "app/echange.h"
+#include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
-#include "exercises/ui/ecris_mot_ui.h"
-#include "exercises/ui/son_present_absent_ui.h"
+#include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
 
+const std::vector<EcranInscrit>& LesEcransInscrits() {
+    static const std::vector<EcranInscrit> ecrans = {
+        {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
+        {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+    };
+    return ecrans;
+}
+
+namespace {
+
+FabriqueEcran FabriqueDe(std::string_view nom) {
+    for (const EcranInscrit& e : LesEcransInscrits()) {
+        if (nom == e.nom)
+            return e.fabrique;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool EcranDisponible(int slot) {
-    const std::string_view e = Slot(slot).ecran;
-    return e == "SonPresentAbsent" || e == "EcrisMot";
+    return FicheDuSlot(slot) && FabriqueDe(Slot(slot).ecran);
+}
+
+std::unique_ptr<EcranExercice> CreeEcranDuSlot(int slot, QWidget* parent) {
+    const FicheExercice* fiche = FicheDuSlot(slot);
+    const FabriqueEcran fabrique = FabriqueDe(Slot(slot).ecran);
+    if (!fiche || !fabrique)
+        return nullptr;
+    return fabrique(fiche->fabrique(SourcesProgramme(), LitParametresExercice(ChaineEchange())),
+                    parent);
 }
 
 void OuvreEcranExercice(int slot, QWidget* parent) {
-    const std::string_view e = Slot(slot).ecran;
-    const ParametresExercice p = LitParametresExercice(ChaineEchange());
-    if (e == "SonPresentAbsent") {
-        EcranSonPresentAbsent ecran(SourcesProgramme(), p, parent);
-        ecran.exec();
-    } else if (e == "EcrisMot") {
-        EcranEcrisMot ecran(SourcesProgramme(), p, parent);
-        ecran.exec();
-    } else {
-        ChaineEchange().clear();
+    if (auto ecran = CreeEcranDuSlot(slot, parent)) {
+        ecran->exec();
+        return;
     }
+    ChaineEchange().clear();
 }
 
 } // namespace voliane

@@ -1,7 +1,5 @@
 #include "exercises/ui/photo_mot.h"
 
-#include <QMouseEvent>
-
 #include "app/fichiers.h"
 #include "app/son.h"
 #include "app/ui/ressources.h"
@@ -9,21 +7,6 @@
 #include "exercises/coquille.h"
 
 namespace voliane {
-
-void EtiquetteCliquable::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton)
-        emit appuye();
-    QLabel::mousePressEvent(e);
-}
-
-void EtiquetteCliquable::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
-        emit relache();
-        if (rect().contains(e->position().toPoint()))
-            emit clique();
-    }
-    QLabel::mouseReleaseEvent(e);
-}
 
 PhotoMot::PhotoMot(QWidget* parent) : EtiquetteCliquable(parent) {
     setObjectName("photo");

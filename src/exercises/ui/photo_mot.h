@@ -1,28 +1,11 @@
 #pragma once
-// Small controls of the exercise screens: a label that reports clicks, and the word's
-// picture that says the word when clicked.
+// The image "photo" of the exercise screens: its "entree" property holds the word base
+// entry of the word shown, whose sound a click plays.
 
-#include <QLabel>
+#include "app/ui/etiquette_cliquable.h"
 
 namespace voliane {
 
-class EtiquetteCliquable : public QLabel {
-    Q_OBJECT
-
-  public:
-    using QLabel::QLabel;
-
-  signals:
-    void clique();
-    void appuye();
-    void relache();
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
-
-// The image "photo": its "entree" property holds the word base entry of the word shown.
 class PhotoMot : public EtiquetteCliquable {
     Q_OBJECT
 

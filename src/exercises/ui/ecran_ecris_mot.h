@@ -8,12 +8,11 @@ namespace voliane {
 
 class EtiquetteCliquable;
 
-class EcranEcrisMot : public EcranExercice {
+class EcranEcrisMot : public EcranDe<EcrisMot> {
     Q_OBJECT
 
   public:
-    EcranEcrisMot(SourcesMots sources, ParametresExercice parametres, QWidget* parent = nullptr);
-    const EcrisMot& Logique() const { return jeu_; }
+    explicit EcranEcrisMot(std::unique_ptr<EcrisMot> jeu, QWidget* parent = nullptr);
     // Chooses key i as a click does.
     void ChoisitTouche(int i);
 
@@ -28,7 +27,6 @@ class EcranEcrisMot : public EcranExercice {
     void ActualiseMasques();
     void ActualiseAide();
 
-    EcrisMot jeu_;
     QWidget* cadre_ = nullptr;
     QLabel* photo_ = nullptr;
     QWidget* masques_[9] = {};

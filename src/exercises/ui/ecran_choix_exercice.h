@@ -17,11 +17,11 @@ class BoutonImage;
 class EtiquetteCliquable;
 class PhotoMot;
 
-class ChoixExercice : public QDialog {
+class EcranChoixExercice : public QDialog {
     Q_OBJECT
 
   public:
-    explicit ChoixExercice(QWidget* parent = nullptr);
+    explicit EcranChoixExercice(QWidget* parent = nullptr);
 
     int SlotCourant() const { return courant_; }
     bool Propose(int slot) const { return offerts_[static_cast<size_t>(slot)]; }
@@ -29,10 +29,13 @@ class ChoixExercice : public QDialog {
     // Chooses a slot as a click on it does; starts the current one.
     void ChoisitSlot(int i);
     void DemarreSlot();
+    // Btn_Quitter Click: back to the pupil selection screen.
+    void Quitte();
 
   protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void reject() override;
 
   private:
     void ConstruitControles();

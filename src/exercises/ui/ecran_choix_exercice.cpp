@@ -1,4 +1,4 @@
-#include "exercises/ui/choix_exercice_ecran.h"
+#include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/choix_exercice.h"
 
 #include <QApplication>
@@ -21,7 +21,10 @@
 #include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
+#include "exercises/enregistrement.h"
+#include "exercises/exercices.h"
 #include "exercises/faits.h"
+#include "exercises/sources_programme.h"
 #include "exercises/ui/ecran_exercice.h"
 #include "exercises/ui/ecrans.h"
 #include "exercises/ui/photo_mot.h"
@@ -29,7 +32,6 @@
 #include "pedagogy/catalogue.h"
 #include "pedagogy/methodes.h"
 #include "pupils/groupes.h"
-#include "pupils/resultats.h"
 
 namespace voliane {
 
@@ -86,21 +88,17 @@ std::string LegendeFenetre() {
 }
 
 BoutonImage* Bouton(QWidget* parent, const char* nom, int tag, int g, int h) {
-    auto* b = new BoutonImage(parent, nom, tag);
-    b->setProperty("tag", tag);
-    PlaceTwips(b, g, h, 960, 960);
-    b->setCursor(CurseurProgramme(CurseurDoigtPointe));
-    return b;
+    return BoutonTwips(parent, nom, tag, g, h, 960, 960);
 }
 
 } // namespace
 
 int OuvreChoixExercice(QWidget* parent) {
-    ChoixExercice tableau(parent);
+    EcranChoixExercice tableau(parent);
     return tableau.exec();
 }
 
-ChoixExercice::ChoixExercice(QWidget* parent) : QDialog(parent) {
+EcranChoixExercice::EcranChoixExercice(QWidget* parent) : QDialog(parent) {
     setObjectName("Choix_Exercice");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
@@ -133,7 +131,7 @@ ChoixExercice::ChoixExercice(QWidget* parent) : QDialog(parent) {
     }
 }
 
-void ChoixExercice::ConstruitControles() {
+void EcranChoixExercice::ConstruitControles() {
     titre_ = new QLabel(this);
     titre_->setObjectName("Etiqu_logiciel");
     PoliceTwips(titre_, "Arial", 8.25, true);
@@ -230,7 +228,7 @@ void ChoixExercice::ConstruitControles() {
     quitter_ = Bouton(support_, "Btn_Quitter", 130, 13920, 720);
     repeter_ = Bouton(support_, "Btn_Repeter", 150, 12825, 9045);
     suivant_ = Bouton(support_, "Btn_Suivant", 100, 13920, 9060);
-    connect(quitter_, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(quitter_, &QAbstractButton::clicked, this, [this] { Quitte(); });
     connect(repeter_, &QAbstractButton::clicked, this, [this] { Repete(); });
     connect(suivant_, &QAbstractButton::clicked, this, [this] { DemarreSlot(); });
 
@@ -240,26 +238,26 @@ void ChoixExercice::ConstruitControles() {
     connect(timer_, &QTimer::timeout, this, [this] { Clignote(); });
 }
 
-void ChoixExercice::showEvent(QShowEvent* e) {
+void EcranChoixExercice::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (const QScreen* s = screen())
         setGeometry(s->geometry());
     Dispose();
 }
 
-void ChoixExercice::resizeEvent(QResizeEvent* e) {
+void EcranChoixExercice::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     Dispose();
 }
 
-void ChoixExercice::Dispose() {
+void EcranChoixExercice::Dispose() {
     AdapteEchelleAEcran(this);
     CentreSurEcran(support_);
     titre_->setGeometry(0, 0, width(), titre_->sizeHint().height());
     titre_->raise();
 }
 
-void ChoixExercice::DecideOfferts() {
+void EcranChoixExercice::DecideOfferts() {
     const std::string groupe = params_.identifiant.substr(0, 2);
     const bool numero = groupe.size() == 2 && std::isdigit(static_cast<unsigned char>(groupe[0])) &&
                         std::isdigit(static_cast<unsigned char>(groupe[1]));
@@ -270,8 +268,9 @@ void ChoixExercice::DecideOfferts() {
     masques_ = MasquesNiveaux(texteGroupe, lettres_);
     const auto lecon = FichierLecon(params_.lecon);
     texteLecon_ = lecon.empty() ? std::string() : ChargeTexte(ResoutChemin(lecon));
-    offerts_ = SlotsProposes(params_, masques_, texteLecon_, lettres_,
-                             [](int i) { return EcranDisponible(i); });
+    offerts_ = SlotsProposes(
+        params_, masques_, texteLecon_, lettres_,
+        [](int i) { return EcranDisponible(i) ? FicheDuSlot(i) : nullptr; }, SourcesProgramme());
     for (int i = 0; i < kNombreSlots; ++i) {
         const bool ok = offerts_[static_cast<size_t>(i)];
         carres_[i]->setEnabled(ok);
@@ -283,7 +282,7 @@ void ChoixExercice::DecideOfferts() {
     }
 }
 
-void ChoixExercice::ColoreBarres() {
+void EcranChoixExercice::ColoreBarres() {
     std::string bilan;
     LitFichier(ResoutChemin(CheminDe(params_.fichierBilan)), bilan);
     bilan = Remplace(Remplace(bilan, "\r\n", "\n"), "\n", "\r\n");
@@ -295,7 +294,7 @@ void ChoixExercice::ColoreBarres() {
     }
 }
 
-void ChoixExercice::MontreBarre(int i) {
+void EcranChoixExercice::MontreBarre(int i) {
     const Barre& b = barres_[static_cast<size_t>(i)];
     const QColor c = CouleurBarre(b.etat, phaseClair_[static_cast<size_t>(i)]);
     Colore(etats_[i], c);
@@ -303,7 +302,7 @@ void ChoixExercice::MontreBarre(int i) {
     lettresSlots_[i]->setToolTip(VersQt(b.infobulle));
 }
 
-void ChoixExercice::Clignote() {
+void EcranChoixExercice::Clignote() {
     for (int i = 0; i < kNombreSlots; ++i) {
         if (barres_[static_cast<size_t>(i)].etat != EtatBarre::Conseille)
             continue;
@@ -312,7 +311,7 @@ void ChoixExercice::Clignote() {
     }
 }
 
-void ChoixExercice::ChoisitSlot(int i) {
+void EcranChoixExercice::ChoisitSlot(int i) {
     if (i < 0 || i >= kNombreSlots || !offerts_[static_cast<size_t>(i)])
         return;
     courant_ = i;
@@ -333,10 +332,10 @@ void ChoixExercice::ChoisitSlot(int i) {
     explication_->setText(VersQt(Remplace(ExplicationExercice(lettre), CRLF, "\n")));
 }
 
-void ChoixExercice::Repete() {
-    const auto son = ResoutChemin(FichierConsigneExercice(courant_));
-    const bool avecPhoneme = (courant_ >= 1 && courant_ <= 6) || courant_ == 13;
-    if (!avecPhoneme) {
+void EcranChoixExercice::Repete() {
+    const auto son = ResoutChemin(FichierConsigne(courant_));
+    const FicheExercice* fiche = FicheDuSlot(courant_);
+    if (!fiche || !fiche->sonDeLecon) {
         JoueSon(son, true);
         return;
     }
@@ -350,23 +349,37 @@ void ChoixExercice::Repete() {
     setEnabled(true);
 }
 
-void ChoixExercice::DemarreSlot() {
+void EcranChoixExercice::DemarreSlot() {
     if (!offerts_[static_cast<size_t>(courant_)])
         return;
     Alea().ReInitialise();
-    ChargeFaits(params_.identifiant);
+    // A history that could not be written yet is newer than the file.
+    if (const ListeTriee* attente = LesEnregistrements().HistoriqueEnAttente(params_.identifiant))
+        ListeFaits() = *attente;
+    else
+        ChargeFaits(params_.identifiant);
     ChaineEchange() =
         BlocParametresExercice(params_, courant_, masques_[static_cast<size_t>(courant_)], tscore_);
     const auto debut = std::chrono::system_clock::now();
     OuvreEcranExercice(courant_, this);
-    SauveFaits(params_.identifiant);
     const std::string resultat = ChaineEchange();
-    if (resultat.empty())
-        return;
-    AjouteResultat(CheminDe(params_.fichierBilan), params_.lecon,
-                   lettres_[static_cast<size_t>(courant_)], resultat, debut,
-                   std::chrono::system_clock::now());
-    ColoreBarres();
+    LesEnregistrements().Enregistre(params_.identifiant, ListeFaits(), CheminDe(params_.fichierBilan),
+                                    params_.lecon, lettres_[static_cast<size_t>(courant_)],
+                                    resultat, debut, std::chrono::system_clock::now());
+    if (!resultat.empty())
+        ColoreBarres();
+}
+
+void EcranChoixExercice::Quitte() {
+    // What could not be written during the visit gets one more try before the pupil leaves.
+    if (LesEnregistrements().ResultatsEnAttente() + LesEnregistrements().HistoriquesEnAttente() > 0)
+        LesEnregistrements().Reessaie();
+    done(QDialog::Accepted);
+}
+
+void EcranChoixExercice::reject() {
+    // Escape (and the window closing) leaves the board as its quit button does.
+    Quitte();
 }
 
 } // namespace voliane

@@ -6,23 +6,20 @@
 
 namespace voliane {
 
-class EcranSonPresentAbsent : public EcranExercice {
+class EcranSonPresentAbsent : public EcranDe<SonPresentAbsent> {
     Q_OBJECT
 
   public:
-    EcranSonPresentAbsent(SourcesMots sources, ParametresExercice parametres,
-                          QWidget* parent = nullptr);
-    const SonPresentAbsent& Logique() const { return jeu_; }
+    explicit EcranSonPresentAbsent(std::unique_ptr<SonPresentAbsent> jeu,
+                                   QWidget* parent = nullptr);
 
   protected:
     void DebutItem() override;
-    void PlaceControles() override;
 
   private:
     void Repond(bool present);
     void MontreGraphemes();
 
-    SonPresentAbsent jeu_;
     QWidget* cadre_ = nullptr;
     QLabel* photo_ = nullptr;
     BoutonImage* absent_ = nullptr;

@@ -1,4 +1,4 @@
-#include "exercises/ui/son_present_absent_ui.h"
+#include "exercises/ui/ecran_son_present_absent.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,22 +17,17 @@ namespace {
 const QColor kSurligne(112, 112, 255);
 }
 
-EcranSonPresentAbsent::EcranSonPresentAbsent(SourcesMots sources, ParametresExercice parametres,
+EcranSonPresentAbsent::EcranSonPresentAbsent(std::unique_ptr<SonPresentAbsent> jeu,
                                              QWidget* parent)
-    : EcranExercice(jeu_, 'B', true, parent), jeu_(std::move(sources), std::move(parametres)) {
-    setObjectName("SonPresentAbsent");
+    : EcranDe(std::move(jeu), parent) {
     cadre_ = new QWidget(SupportExo());
     cadre_->setObjectName("cadre");
     cadre_->hide();
     photo_ = new PhotoMot(SupportExo());
-    absent_ = new BoutonImage(SupportExo(), "Btn_Absent", 310);
-    absent_->setProperty("tag", 310);
-    present_ = new BoutonImage(SupportExo(), "Btn_Present", 300);
-    present_->setProperty("tag", 300);
-    for (BoutonImage* b : {absent_, present_}) {
-        b->setCursor(CurseurProgramme(CurseurDoigtPointe));
+    absent_ = BoutonTwips(SupportExo(), "Btn_Absent", 310, 4410, 6920, 1920, 1920);
+    present_ = BoutonTwips(SupportExo(), "Btn_Present", 300, 6930, 6920, 1920, 1920);
+    for (BoutonImage* b : {absent_, present_})
         b->hide();
-    }
     connect(present_, &QAbstractButton::clicked, this, [this] { Repond(true); });
     connect(absent_, &QAbstractButton::clicked, this, [this] { Repond(false); });
     for (int i = 0; i < 12; ++i) {
@@ -48,15 +43,9 @@ EcranSonPresentAbsent::EcranSonPresentAbsent(SourcesMots sources, ParametresExer
         });
         graphemes_.push_back(l);
     }
-    Prepare();
-}
-
-void EcranSonPresentAbsent::PlaceControles() {
     // cadre top = top of Btn_Quitter(0); the answers 200 twips below it, the graphemes
     // 200 twips below the answers.
     PlaceTwips(cadre_, 3675, 720, 6000, 6000);
-    PlaceTwips(absent_, 4410, 6920, 1920, 1920);
-    PlaceTwips(present_, 6930, 6920, 1920, 1920);
 }
 
 void EcranSonPresentAbsent::DebutItem() {
@@ -67,9 +56,8 @@ void EcranSonPresentAbsent::DebutItem() {
         Colore(l, QColor(208, 240, 255), QColor(80, 128, 128));
         l->setProperty("surligne", false);
     }
-    const std::string entree = jeu_.DebutItem();
-    photo_->setProperty("entree", VersQt(entree));
-    AjusteImage(photo_, cadre_, Fn_FichierImageMot(entree));
+    const std::string entree = Jeu().DebutItem();
+    MontreImageMot(photo_, cadre_, entree);
     DitMot(entree);
     ActualiseScore();
     for (BoutonImage* b : {absent_, present_}) {
@@ -86,9 +74,9 @@ void EcranSonPresentAbsent::Repond(bool present) {
         return;
     }
     // A click queued while the solved item is still being shown.
-    if (jeu_.ItemResolu())
+    if (Jeu().ItemResolu())
         return;
-    const bool juste = present ? jeu_.RepondPresent() : jeu_.RepondAbsent();
+    const bool juste = present ? Jeu().RepondPresent() : Jeu().RepondAbsent();
     ActualiseScore();
     QApplication::processEvents();
     if (!juste)
@@ -107,7 +95,7 @@ void EcranSonPresentAbsent::Repond(bool present) {
 }
 
 void EcranSonPresentAbsent::MontreGraphemes() {
-    const auto g = jeu_.Graphemes();
+    const auto g = Jeu().Graphemes();
     int total = 0;
     std::vector<int> largeurs;
     for (size_t i = 0; i < g.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "exercises/ui/ecris_mot_ui.h"
+#include "exercises/ui/ecran_ecris_mot.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,9 +29,8 @@ constexpr int kNomGauche = kCadreGauche + (kCadreCote - kNomLargeur) / 2;
 
 } // namespace
 
-EcranEcrisMot::EcranEcrisMot(SourcesMots sources, ParametresExercice parametres, QWidget* parent)
-    : EcranExercice(jeu_, 'I', false, parent), jeu_(std::move(sources), std::move(parametres)) {
-    setObjectName("EcrisMot");
+EcranEcrisMot::EcranEcrisMot(std::unique_ptr<EcrisMot> jeu, QWidget* parent)
+    : EcranDe(std::move(jeu), parent) {
     MetBordureFine();
     QWidget* exo = SupportExo();
     cadre_ = new QWidget(exo);
@@ -79,10 +78,8 @@ EcranEcrisMot::EcranEcrisMot(SourcesMots sources, ParametresExercice parametres,
         touches_.push_back(t);
     }
 
-    aide_ = new BoutonImage(exo, "Btn_Aide", 250);
-    aide_->setProperty("tag", 250);
+    aide_ = BoutonTwips(exo, "Btn_Aide", 250, 200, 720);
     aide_->setEnabled(false);
-    aide_->setCursor(CurseurProgramme(CurseurDoigtPointe));
     listeAide_ = new EtiquetteCliquable(exo);
     listeAide_->setObjectName("Liste_Aide");
     PoliceTwips(listeAide_, "Arial", 21.75);
@@ -94,11 +91,9 @@ EcranEcrisMot::EcranEcrisMot(SourcesMots sources, ParametresExercice parametres,
     });
     connect(aide_, &QAbstractButton::released, this, [this] { listeAide_->hide(); });
     connect(listeAide_, &EtiquetteCliquable::clique, this, [this] { listeAide_->hide(); });
-    Prepare();
 }
 
 void EcranEcrisMot::PlaceControles() {
-    PlaceTwips(aide_, 200, 720, 975, 975);
     // As wide as the room left of the keyboard.
     PlaceTwips(listeAide_, 200 + 975 + 200, 720, 3000, 9000);
     Colore(listeAide_, Qt::white, CouleurVB(0x00808050));
@@ -109,22 +104,19 @@ void EcranEcrisMot::DebutItem() {
     BloqueSuivant();
     listeAide_->hide();
     std::string aide;
-    for (const std::string& m : jeu_.Aide())
+    for (const std::string& m : Jeu().Aide())
         aide += m + "\r\n";
     listeAide_->setText(VersQt(aide));
     photo_->clear();
     photo_->setToolTip({});
-    const std::string entree = jeu_.DebutMot();
+    const std::string entree = Jeu().DebutMot();
     ActualiseAide();
     ActualiseMasques();
     ActualiseTouches();
-    photo_->setProperty("entree", VersQt(entree));
-    const auto image = Fn_FichierImageMot(entree);
-    if (FichierExiste(image)) {
-        AjusteImage(photo_, cadre_, image);
+    MontreImageMot(photo_, cadre_, entree);
+    if (!photo_->property("sansImage").toBool())
         photo_->setToolTip(VersQt(" Cliquer sur l'image pour entendre le mot "));
-    }
-    nom_->setProperty("mot", VersQt(jeu_.Mot()));
+    nom_->setProperty("mot", VersQt(Jeu().Mot()));
     ActualiseMot();
     ActualiseScore();
     QApplication::processEvents();
@@ -132,7 +124,7 @@ void EcranEcrisMot::DebutItem() {
 
     // The picture is covered one mask at a time.
     QApplication::processEvents();
-    const std::string ordre = jeu_.OrdreMasques();
+    const std::string ordre = Jeu().OrdreMasques();
     const auto pop = ResoutChemin(LesDossiers().ressources / "B_QUIKPOP.WAV");
     for (size_t i = 0; i + 1 < ordre.size(); i += 2) {
         const int k = std::stoi(ordre.substr(i, 2)) - 1;
@@ -142,14 +134,14 @@ void EcranEcrisMot::DebutItem() {
         JoueSon(pop, false);
     }
     QApplication::processEvents();
-    jeu_.MasquesEnPlace();
+    Jeu().MasquesEnPlace();
     ActualiseMot();
     ActualiseMasques();
     ActualiseTouches();
 }
 
 void EcranEcrisMot::ChoisitTouche(int i) {
-    const Choix c = jeu_.ChoisitTouche(i);
+    const Choix c = Jeu().ChoisitTouche(i);
     if (c == Choix::Rien)
         return;
     if (c == Choix::Suivant) {
@@ -162,8 +154,8 @@ void EcranEcrisMot::ChoisitTouche(int i) {
     ActualiseAide();
     ActualiseScore();
     QApplication::processEvents();
-    if (c == Choix::Complet && MontreFinItem())
-        Suivant()->setToolTip("Quitter");
+    if (c == Choix::Complet)
+        MontreFinItem();
 }
 
 void EcranEcrisMot::keyPressEvent(QKeyEvent* e) {
@@ -174,7 +166,7 @@ void EcranEcrisMot::keyPressEvent(QKeyEvent* e) {
     }
     const std::string c = DepuisQt(e->text());
     if (c.size() == 1) {
-        const int t = jeu_.ToucheDuCaractere(c[0]);
+        const int t = Jeu().ToucheDuCaractere(c[0]);
         if (t >= 0)
             ChoisitTouche(t);
         return;
@@ -183,8 +175,8 @@ void EcranEcrisMot::keyPressEvent(QKeyEvent* e) {
 }
 
 void EcranEcrisMot::ActualiseMot() {
-    nom_->setText(VersQt(jeu_.Ecrit()));
-    if (jeu_.MotComplet())
+    nom_->setText(VersQt(Jeu().Ecrit()));
+    if (Jeu().MotComplet())
         Colore(nom_, kBleu, Qt::white);
     else
         Colore(nom_, Qt::white, kBleu);
@@ -193,7 +185,7 @@ void EcranEcrisMot::ActualiseMot() {
 void EcranEcrisMot::ActualiseTouches() {
     for (int i = 0; i < 32; ++i) {
         EtiquetteCliquable* t = touches_[static_cast<size_t>(i)];
-        switch (jeu_.Touche(i)) {
+        switch (Jeu().Touche(i)) {
         case EtatTouche::Inactive:
             Colore(t, Qt::white, kPale);
             break;
@@ -207,21 +199,21 @@ void EcranEcrisMot::ActualiseTouches() {
             Colore(t, Qt::white, QColor(255, 0, 0));
             break;
         }
-        t->setProperty("etat", static_cast<int>(jeu_.Touche(i)));
+        t->setProperty("etat", static_cast<int>(Jeu().Touche(i)));
     }
 }
 
 void EcranEcrisMot::ActualiseMasques() {
     for (int k = 0; k < 9; ++k) {
-        masques_[k]->setVisible(jeu_.Masque(k));
-        if (jeu_.Masque(k))
+        masques_[k]->setVisible(Jeu().Masque(k));
+        if (Jeu().Masque(k))
             masques_[k]->raise();
     }
 }
 
 void EcranEcrisMot::ActualiseAide() {
-    aide_->setEnabled(jeu_.AideActive());
-    EtatBouton(aide_, jeu_.AideActive() ? "N" : "G");
+    aide_->setEnabled(Jeu().AideActive());
+    EtatBouton(aide_, Jeu().AideActive() ? "N" : "G");
 }
 
 } // namespace voliane
