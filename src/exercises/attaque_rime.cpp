@@ -5,6 +5,7 @@
 #include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 
 namespace voliane {
 
@@ -85,21 +86,21 @@ int Fn_Charge_MotsRime(const SourcesMots& sources, const std::string& son, int m
 }
 
 AttaqueRime::AttaqueRime(SourcesMots sources, ParametresExercice parametres)
-    // parametres is copied, not moved: the title still reads its mode.
-    : SerieExercice(std::move(sources), parametres,
-                    parametres.mode == "1" ? "Son pr\xE9sent en attaque" : "Son pr\xE9sent en rime",
-                    10) {}
+    : SerieExercice(FicheDe("AttaqueRime"), std::move(sources), std::move(parametres)) {}
+
+bool AttaqueRime::Proposee(const SourcesMots& sources, const ParametresExercice& parametres) {
+    MotsRime mots;
+    return Fn_Charge_MotsRime(sources, parametres.phoneme, parametres.mode == "1" ? 1 : 0, 0,
+                              mots) >= 0;
+}
 
 void AttaqueRime::PrepareListe() {
-    dernierItem = Fn_Charge_MotsRime(sources_, parametres_.phoneme, Mode(), niveau, mots_);
-    tailleSerie = 2 * (dernierItem + 1);
-    if (dernierItem >= 0)
-        PrepareScore();
+    const int intrus = Fn_Charge_MotsRime(sources_, parametres_.phoneme, Mode(), niveau, mots_) + 1;
+    FixeSerie(intrus, 2 * intrus);
 }
 
 std::array<std::string, 3> AttaqueRime::DebutItem() {
-    if (item >= 0 && item < static_cast<int>(palmiers.size()))
-        palmiers[static_cast<size_t>(item)] = "100";
+    DebuteItem();
     intrusChoisi_ = resolu_ = false;
     Alea().ReInitialise();
     const int p = static_cast<int>(std::floor(Alea().Suivant() * 3));
@@ -113,14 +114,10 @@ std::array<std::string, 3> AttaqueRime::DebutItem() {
             }
             verdicts_[static_cast<size_t>(i)] = Verdict::Intrus;
         } else {
-            const int b = Alea().Tirage(mots_.sons.Taille());
-            if (b < mots_.sons.Taille()) {
-                entree = mots_.sons[b];
-                mots_.sons.Retire(b);
-            }
+            entree = TireMot(mots_.sons).entree;
             verdicts_[static_cast<size_t>(i)] = Verdict::Juste;
         }
-        entrees_[static_cast<size_t>(i)] = EntreeBase(*sources_.base, entree);
+        entrees_[static_cast<size_t>(i)] = EntreeDeBase(entree);
     }
     return entrees_;
 }
@@ -138,13 +135,12 @@ ReponseRime AttaqueRime::Repond(int image) {
         if (intrusChoisi_)
             return ReponseRime::Rien;
         intrusChoisi_ = true;
-        NoteReponse(item, -33);
-        ++fausses;
+        Faux();
         return ReponseRime::Intrus;
     }
     v = Verdict::Trouve;
-    NoteReponse(item, pas);
-    ++justes;
+    // The words found are credited once the item is over.
+    Juste({}, 0);
     int trouves = 0;
     for (Verdict w : verdicts_)
         trouves += w == Verdict::Trouve ? 1 : 0;

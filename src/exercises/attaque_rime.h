@@ -46,8 +46,6 @@ class AttaqueRime : public SerieExercice {
     int ImageReponse() const { return Mode() == 1 ? 330 : 320; }
 
     void PrepareListe() override;
-    bool AvecRepli() const override { return false; }
-    int PasPalmiers() const override { return 8; }
     int ReponsesParfaites() const override { return 2 * (dernierItem + 1); }
 
     // Draws the item's three words (the intruder at a random place); their base entries.
@@ -57,6 +55,9 @@ class AttaqueRime : public SerieExercice {
     bool IntrusChoisi() const { return intrusChoisi_; }
     bool ItemResolu() const { return resolu_; }
     const MotsRime& Mots() const { return mots_; }
+
+    // The board's rule: the lists can be built for the lesson's sound and the slot's mode.
+    static bool Proposee(const SourcesMots& sources, const ParametresExercice& parametres);
 
   private:
     MotsRime mots_;

@@ -6,6 +6,7 @@
 #include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 
 namespace voliane {
 
@@ -18,7 +19,7 @@ int Points(const std::string& s) {
 } // namespace
 
 BoiteSyllabes::BoiteSyllabes(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(std::move(sources), std::move(parametres), "Nombre de syllabes", 20) {}
+    : SerieExercice(FicheDe("BoiteSyllabes"), std::move(sources), std::move(parametres)) {}
 
 bool BoiteSyllabes::Candidat(const std::string& e) {
     const std::string ssp = LitCleTab("[SSP]", e);
@@ -40,19 +41,12 @@ void BoiteSyllabes::PrepareListe() {
             return false;
         return !Monosyllabe(e) || std::floor(Alea().Suivant() * 10) == 9;
     });
-    TronqueSerie(serie_, 5 * niveau + 10);
-    tailleSerie = serie_.Taille();
-    dernierItem = tailleSerie - 1;
-    if (dernierItem >= 0)
-        PrepareScore();
+    FinitSerie(serie_, 5 * niveau + 10);
 }
 
 std::string BoiteSyllabes::NouveauMot() {
     Alea().ReInitialise();
-    const int a = Alea().Tirage(serie_.Taille());
-    const std::string entree = a < serie_.Taille() ? serie_[a] : std::string();
-    serie_.Retire(a);
-    motCourant_ = EntreeBase(*sources_.base, entree);
+    motCourant_ = TireMot(serie_).base;
     const std::vector<std::string> sso = Decoupe(LitCleTab("[SSO]", motCourant_), ".");
     const std::vector<std::string> ssp = Decoupe(LitCleTab("[SSP]", motCourant_), ".");
     const std::string& son = parametres_.phoneme;
@@ -60,8 +54,7 @@ std::string BoiteSyllabes::NouveauMot() {
     for (size_t i = 0; i < sso.size() && i < kCercles; ++i)
         syllabes_.push_back({sso[i], i < ssp.size() && !son.empty() && Contient(ssp[i], son)});
     montrees_ = false;
-    if (item >= 0 && item < static_cast<int>(palmiers.size()))
-        palmiers[static_cast<size_t>(item)] = "100";
+    DebuteItem();
     return motCourant_;
 }
 
@@ -70,15 +63,11 @@ bool BoiteSyllabes::VerifieCompte(int cerclesMarques) {
         return true;
     const int syllabes = static_cast<int>(Decoupe(LitCleTab("[SSO]", motCourant_), ".").size());
     if (cerclesMarques != syllabes) {
-        NoteReponse(item, -40);
-        ++fausses;
+        Faux();
         return false;
     }
-    if (sources_.crediteMot)
-        sources_.crediteMot(motCourant_, 5);
     montrees_ = true;
-    NoteReponse(item, pas);
-    ++justes;
+    Juste(motCourant_, 5);
     TermineItem();
     return true;
 }

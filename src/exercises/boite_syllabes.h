@@ -22,8 +22,6 @@ class BoiteSyllabes : public SerieExercice {
     BoiteSyllabes(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    bool AvecRepli() const override { return false; }
-    int PasPalmiers() const override { return 15; }
 
     // Draws the next word (NouveauMot); returns its base entry.
     std::string NouveauMot();

@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "app/texte.h"
 #include "exercises/boites_lettres.h"
+#include "exercises/exercices.h"
 #include "exercises/mise_en_page.h"
 
 namespace voliane {
@@ -55,7 +56,7 @@ std::vector<bool> DebutsDeSyllabe(const std::vector<std::string>& sgp,
 } // namespace
 
 LocalisePhoneme::LocalisePhoneme(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(std::move(sources), std::move(parametres), "Localiser le phon\xE8me", 20) {}
+    : SerieExercice(FicheDe("LocalisePhoneme"), std::move(sources), std::move(parametres)) {}
 
 LigneGraphemes LocalisePhoneme::DisposeGraphemes(const std::string& e, const std::string& son,
                                                  int niveau, bool boites) {
@@ -151,41 +152,31 @@ void LocalisePhoneme::PrepareListe() {
             return false;
         return Candidat(e, son, L, boites);
     });
-    dernierItem = -1;
-    if (serie_.EstVide())
-        return;
-    TronqueSerie(serie_, 5 * L + 10);
-    dernierItem = serie_.Taille() - 1;
-    tailleSerie = serie_.Taille();
-    PrepareScore();
+    FinitSerie(serie_, 5 * L + 10);
 }
 
 std::string LocalisePhoneme::DebutItem() {
     Alea().ReInitialise();
-    const int a = Alea().Tirage(serie_.Taille());
-    const std::string entree = a < serie_.Taille() ? serie_[a] : std::string();
-    serie_.Retire(a);
-    motCourant_ = EntreeBase(*sources_.base, entree);
+    motCourant_ = TireMot(serie_).base;
     ligne_ = DisposeGraphemes(motCourant_, parametres_.phoneme, niveau, Boites());
     std::vector<bool> justes;
     for (const GraphemePlace& g : ligne_.graphemes)
         justes.push_back(g.son);
     choix_.Debute(justes);
-    if (item >= 0 && item < static_cast<int>(palmiers.size()))
-        palmiers[static_cast<size_t>(item)] = "100";
+    DebuteItem();
     return motCourant_;
 }
 
 ChoixPartie LocalisePhoneme::Choisit(int grapheme) {
     const ChoixPartie c = choix_.Choisit(grapheme);
-    if (c == ChoixPartie::Faux) {
-        NoteReponse(item, Boites() ? -20 : -40);
+    if (c == ChoixPartie::Faux && Boites()) {
+        Faux();
+    } else if (c == ChoixPartie::Faux) {
+        // Written graphemes cost twice the boxes' penalty.
+        NoteReponse(item, 2 * Fiche().penalite);
         ++fausses;
     } else if (c == ChoixPartie::Juste) {
-        NoteReponse(item, pas);
-        ++justes;
-        if (sources_.crediteMot)
-            sources_.crediteMot(motCourant_, 8);
+        Juste(motCourant_, 8);
         TermineItem();
     }
     return c;

@@ -48,7 +48,6 @@ class LocalisePhoneme : public SerieExercice {
     LocalisePhoneme(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    int PasPalmiers() const override { return 10; }
 
     bool Boites() const { return parametres_.mode == "3"; }
     std::string DebutItem();

@@ -6,6 +6,7 @@
 #include "app/hasard.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "exercises/mise_en_page.h"
 
 namespace voliane {
@@ -23,7 +24,7 @@ constexpr int kLargeurMax = 2 * (LocaliseSyllabe::kGaucheCadre + LocaliseSyllabe
 } // namespace
 
 LocaliseSyllabe::LocaliseSyllabe(SourcesMots sources, ParametresExercice parametres)
-    : SerieExercice(std::move(sources), std::move(parametres), "Localiser la syllabe", 20) {}
+    : SerieExercice(FicheDe("LocaliseSyllabe"), std::move(sources), std::move(parametres)) {}
 
 bool LocaliseSyllabe::Candidat(const std::string& e, const std::string& son, int niveau) {
     if (LitCleTab("[NOEC]", e) != "0")
@@ -74,41 +75,27 @@ void LocaliseSyllabe::PrepareListe() {
     const std::string& son = parametres_.phoneme;
     const int L = niveau;
     serie_ = ConstruitSerie(sources_, [&](const std::string& e) { return Candidat(e, son, L); });
-    dernierItem = -1;
-    if (serie_.EstVide())
-        return;
-    TronqueSerie(serie_, 5 * L + 10);
-    dernierItem = serie_.Taille() - 1;
-    tailleSerie = serie_.Taille();
-    PrepareScore();
+    FinitSerie(serie_, 5 * L + 10);
 }
 
 std::string LocaliseSyllabe::DebutItem() {
     Alea().ReInitialise();
-    const int a = Alea().Tirage(serie_.Taille());
-    const std::string entree = a < serie_.Taille() ? serie_[a] : std::string();
-    serie_.Retire(a);
-    motCourant_ = EntreeBase(*sources_.base, entree);
+    motCourant_ = TireMot(serie_).base;
     rangee_ = DisposeSyllabes(motCourant_, parametres_.phoneme);
     std::vector<bool> justes;
     for (const SyllabePlacee& s : rangee_.syllabes)
         justes.push_back(s.son);
     choix_.Debute(justes);
-    if (item >= 0 && item < static_cast<int>(palmiers.size()))
-        palmiers[static_cast<size_t>(item)] = "100";
+    DebuteItem();
     return motCourant_;
 }
 
 ChoixPartie LocaliseSyllabe::Choisit(int syllabe) {
     const ChoixPartie c = choix_.Choisit(syllabe);
     if (c == ChoixPartie::Faux) {
-        NoteReponse(item, -20);
-        ++fausses;
+        Faux();
     } else if (c == ChoixPartie::Juste) {
-        NoteReponse(item, pas);
-        ++justes;
-        if (sources_.crediteMot)
-            sources_.crediteMot(motCourant_, 8);
+        Juste(motCourant_, 8);
         TermineItem();
     }
     return c;

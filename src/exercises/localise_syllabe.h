@@ -36,7 +36,6 @@ class LocaliseSyllabe : public SerieExercice {
     LocaliseSyllabe(SourcesMots sources, ParametresExercice parametres);
 
     void PrepareListe() override;
-    int PasPalmiers() const override { return 10; }
 
     bool Boites() const { return parametres_.mode == "1"; }
     // Draws the next word; returns its base entry.

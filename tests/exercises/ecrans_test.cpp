@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <ctime>
 #include <functional>
+#include <set>
 
 #include "app/dossiers.h"
 #include "app/echange.h"
@@ -93,10 +94,13 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
-    // Only the built screens are offered: b (this one) and q (the dictation).
+    // Only the built screens are offered: a (the syllable count), b (this one) and q (the
+    // dictation).
+    const std::set<int> offerts = {0, 1, 16};
     for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), i == 1 || i == 16) << i;
-    EXPECT_EQ(tableau.SlotCourant(), 1);
+        EXPECT_EQ(tableau.Propose(i), offerts.count(i) == 1) << i;
+    EXPECT_EQ(tableau.SlotCourant(), 0);
+    tableau.ChoisitSlot(1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {
         const Twips a = GeometrieTwips(Controle(&tableau, ("Line1_" + std::to_string(k)).c_str()));
@@ -251,6 +255,7 @@ TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
     const std::string avant = d.lit("Bilans/0103_elv.txt");
     EcranChoixExercice tableau;
     tableau.show();
+    tableau.ChoisitSlot(1);
     QuandOuvert<EcranSonPresentAbsent>(
         [&](EcranSonPresentAbsent* e) { Clique(Controle(e, "Btn_Quitter_1")); });
     Clique(Controle(&tableau, "Btn_Suivant"));

@@ -218,6 +218,19 @@ def attaque_rime(sel, p, fin):
             sans += 1
     return avec, sans
 
+def grapheme_niveau1(sel, p):
+    """Words that the find-the-grapheme screen (slots g and n) takes at level 1: no silent
+    grapheme, the sound once, in a spoken syllable of at most two sounds."""
+    n = 0
+    for f in sel:
+        sgp = f["SGP"]
+        if f.get("NOEC") == "1" or sgp.count(p) >= 2 or "#" in sgp:
+            continue
+        if max([len(s) for s in f["SSP"].split(".") if p in s] or [0]) > 2:
+            continue
+        n += 1
+    return n
+
 def assez(compte):
     # Three items at least: two words with the sound and one intruder each.
     return compte[0] >= 6 and compte[1] >= 3
@@ -238,7 +251,10 @@ def main():
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
             exos = "ab" + ("c" if assez(attaque_rime(sel, p, True)) else "") + \
-                ("d" if assez(attaque_rime(sel, p, False)) else "") + "efgln"
+                ("d" if assez(attaque_rime(sel, p, False)) else "") + "ef"
+            # [ui] always stands in a syllable of three sounds or after a silent h.
+            graphemes = grapheme_niveau1(sel, p) > 0
+            exos += ("g" if graphemes else "") + "l" + ("n" if graphemes else "")
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):

@@ -6,6 +6,7 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_boite_syllabes.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
@@ -15,6 +16,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
     static const std::vector<EcranInscrit> ecrans = {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+        {"BoiteSyllabes", &CreeEcran<EcranBoiteSyllabes>},
     };
     return ecrans;
 }
