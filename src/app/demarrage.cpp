@@ -1,5 +1,7 @@
 #include "app/demarrage.h"
 
+#include <ctime>
+
 #include "app/fichiers.h"
 #include "app/messages.h"
 #include "app/script.h"
@@ -81,7 +83,20 @@ bool PrepareDossiers(const fs::path& programme, const std::string& titre) {
     CreeChemin(d.documents);
     DossierParent(programme);
     DefinitDossiers(d);
+    NettoieDossiersDonnees(d, std::time(nullptr));
     return true;
+}
+
+void NettoieDossiersDonnees(const Dossiers& d, std::int64_t maintenant) {
+    for (const fs::path& f : {d.bilans, d.bases, d.ressources, d.ressources / "FTP", d.lecons})
+        NettoieTemporaires(f, maintenant);
+    std::error_code ec;
+    for (fs::directory_iterator it(ResoutChemin(d.lecons), ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_directory(e2) && !it->is_symlink(e2))
+            NettoieTemporaires(it->path(), maintenant);
+    }
 }
 
 CheminsInstallation CheminsParDefaut(const fs::path& programme) {

@@ -2,6 +2,7 @@
 // The folders of an installation: defaults beside the program, optional redirection of
 // the results and documents folders by "chemins.txt" (network shares, removable drives).
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ std::filesystem::path DossierRedirige(std::string_view valeur,
 // documents folders and checks the program's placement. False: the user chose to stop;
 // otherwise the folders are the program-wide ones (DefinitDossiers).
 bool PrepareDossiers(const std::filesystem::path& programme, const std::string& titre);
+// Removes what saves killed before their rename left in the data folders (see
+// NettoieTemporaires); run by PrepareDossiers.
+void NettoieDossiersDonnees(const Dossiers& d, std::int64_t maintenant);
 
 // The values that the installation dialog edits, as written in the file.
 struct CheminsInstallation {

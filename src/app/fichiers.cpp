@@ -1,13 +1,16 @@
 #include "app/fichiers.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <random>
 
@@ -133,12 +136,26 @@ int CompteFichiers(const fs::path& dossier, std::string_view motif) {
 
 namespace {
 
-// The system's description of a failure, in French for the usual ones: the C library's
-// own texts depend on translations that a school computer may lack.
+thread_local int derniereErreur = 0;
+
+// Keeps the cause of a failed write for the message that reports it.
+bool echoue(int erreur) {
+    derniereErreur = erreur ? erreur : EIO;
+    return false;
+}
+
 std::string DescriptionErreur(const std::error_code& ec) {
     if (!ec)
         return "Erreur inconnue";
-    switch (ec.value()) {
+    return voliane::DescriptionErreur(ec.value());
+}
+
+} // namespace
+
+// The system's description of a failure, in French for the usual ones: the C library's
+// own texts depend on translations that a school computer may lack.
+std::string DescriptionErreur(int erreur) {
+    switch (erreur) {
     case EACCES:
     case EPERM:
         return "Permission refus\xE9"
@@ -150,6 +167,8 @@ std::string DescriptionErreur(const std::error_code& ec) {
     case EEXIST:
         return "Un fichier de ce nom existe d\xE9j\xE0";
     case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
         return "Plus de place sur le disque";
     case EROFS:
         return "Disque en lecture seule";
@@ -165,12 +184,47 @@ std::string DescriptionErreur(const std::error_code& ec) {
     case EHOSTUNREACH:
     case ENOTCONN:
         return "Le serveur ne r\xE9pond pas";
+    case 0:
+        return "Erreur inconnue";
     default:
-        return Utf8VersCp1252(ec.message());
+        return Utf8VersCp1252(std::error_code(erreur, std::generic_category()).message());
     }
 }
 
-} // namespace
+int DerniereErreurEcriture() {
+    return derniereErreur;
+}
+
+void SignaleEchecEcriture(std::string_view quoi, const fs::path& fichier) {
+    Signale("Impossible d'enregistrer " + std::string(quoi) + " dans le fichier :\r\n" +
+                TexteDe(fichier) + "\r\nCause : " + DescriptionErreur(derniereErreur) +
+                "\r\nCe qui \xE9tait d\xE9j\xE0 enregistr\xE9 n'a pas \xE9t\xE9 modifi\xE9.",
+            "Probl\xE8me d'enregistrement", Icone::Avertissement);
+}
+
+void SignaleEchecLecture(std::string_view quoi, const fs::path& fichier) {
+    Signale("Impossible de lire " + std::string(quoi) + " dans le fichier :\r\n" +
+                TexteDe(fichier) + "\r\nCause : " + DescriptionErreur(derniereErreur) +
+                "\r\nLe fichier est laiss\xE9 tel quel.",
+            "Probl\xE8me de lecture", Icone::Avertissement);
+}
+
+bool FichierLisibleOuAbsent(const fs::path& chemin) {
+    const fs::path p = ResoutChemin(chemin);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return true;
+        return echoue(errno);
+    }
+    if (S_ISDIR(st.st_mode))
+        return echoue(EISDIR);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return echoue(errno);
+    ::close(fd);
+    return true;
+}
 
 bool CreeChemin(const fs::path& dossier) {
     std::error_code ec;
@@ -324,6 +378,26 @@ bool ecritTout(int fd, std::string_view contenu) {
 
 } // namespace
 
+namespace {
+
+// The computer's name as it goes into a temporary file's name: no dot, no separator.
+const std::string& nomPoste() {
+    static const std::string nom = [] {
+        char tampon[256] = {};
+        if (::gethostname(tampon, sizeof tampon - 1) != 0 || !tampon[0])
+            return std::string("poste");
+        std::string r;
+        for (const char* c = tampon; *c; ++c)
+            r += (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-') ? *c : '_';
+        return r;
+    }();
+    return nom;
+}
+
+constexpr std::string_view SuffixeTemporaire = ".tmp";
+
+} // namespace
+
 bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu) {
     const fs::path cible = ResoutChemin(chemin);
     fs::path dossier = cible.parent_path();
@@ -332,32 +406,44 @@ bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu) {
     static std::mt19937_64 graine{std::random_device{}()};
     fs::path temporaire;
     int fd = -1;
+    int erreur = 0;
     for (int essai = 0; essai < 20 && fd < 0; ++essai) {
+        // ".name.pid@computer.random.tmp": who wrote it, so that the leftovers of a writer
+        // that died can be told from the file of one still writing.
         std::string nom = ".";
         nom += cible.filename().string();
         nom += '.';
         nom += std::to_string(::getpid());
+        nom += '@';
+        nom += nomPoste();
         nom += '.';
         nom += std::to_string(graine() % 1000000);
-        nom += ".tmp";
+        nom += SuffixeTemporaire;
         temporaire = dossier / nom;
         fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST)
+        erreur = errno;
+        if (fd < 0 && erreur != EEXIST)
             break;
     }
     if (fd < 0)
-        return false;
+        return echoue(erreur);
     // Keep the target's permissions when it exists.
     struct stat st {};
     if (::stat(cible.c_str(), &st) == 0)
         ::fchmod(fd, st.st_mode & 07777);
     bool bon = ecritTout(fd, contenu) && ::fsync(fd) == 0;
-    bon = ::close(fd) == 0 && bon;
-    if (bon)
-        bon = ::rename(temporaire.c_str(), cible.c_str()) == 0;
+    erreur = errno;
+    if (::close(fd) != 0 && bon) {
+        bon = false;
+        erreur = errno;
+    }
+    if (bon && ::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        bon = false;
+        erreur = errno;
+    }
     if (!bon) {
         ::unlink(temporaire.c_str());
-        return false;
+        return echoue(erreur);
     }
     // Make the rename itself durable.
     int dfd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -368,14 +454,74 @@ bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu) {
     return true;
 }
 
+int NettoieTemporaires(const fs::path& dossier, std::int64_t maintenant) {
+    int retires = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(ResoutChemin(dossier), ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        std::error_code e2;
+        if (!it->is_regular_file(e2) || it->is_symlink(e2))
+            continue;
+        const std::string nom = it->path().filename().string();
+        if (nom.size() < 8 || nom[0] != '.' || !FinitPar(nom, SuffixeTemporaire))
+            continue;
+        // ".name.<writer>.<random>.tmp"; the writer is "pid@computer", or the pid alone in
+        // the names of earlier versions.
+        const std::string corps = nom.substr(1, nom.size() - 1 - SuffixeTemporaire.size());
+        const size_t p1 = corps.rfind('.');
+        if (p1 == std::string::npos || p1 == 0)
+            continue;
+        const std::string hasard = corps.substr(p1 + 1);
+        const size_t p2 = corps.rfind('.', p1 - 1);
+        if (p2 == std::string::npos || p2 == 0)
+            continue;
+        const std::string ecrivain = corps.substr(p2 + 1, p1 - p2 - 1);
+        const size_t arobase = ecrivain.find('@');
+        const std::string pid = ecrivain.substr(0, arobase);
+        auto chiffres = [](const std::string& t) {
+            return !t.empty() && t.size() <= 10 &&
+                   std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!chiffres(hasard) || !chiffres(pid))
+            continue;
+        bool perime;
+        if (arobase != std::string::npos && ecrivain.substr(arobase + 1) == nomPoste()) {
+            // This computer's writer: its file goes once the process is gone, not before.
+            const long n = std::stol(pid);
+            perime = n > 0 && n != ::getpid() && ::kill(static_cast<pid_t>(n), 0) != 0 &&
+                     errno == ESRCH;
+        } else {
+            // Another computer's writer, or one of unknown origin: a save takes a moment,
+            // so a file left an hour ago belongs to no one any more.
+            const std::int64_t date = DateModification(it->path());
+            perime = date >= 0 && maintenant - date > 3600;
+        }
+        if (!perime)
+            continue;
+        if (fs::remove(it->path(), e2))
+            ++retires;
+    }
+    return retires;
+}
+
 bool AjouteAuFichier(const fs::path& chemin, std::string_view contenu) {
     const fs::path cible = ResoutChemin(chemin);
     int fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return echoue(errno);
+    struct stat avant {};
+    ::fstat(fd, &avant);
     bool bon = ecritTout(fd, contenu);
-    bon = ::close(fd) == 0 && bon;
-    return bon;
+    int erreur = errno;
+    // A write cut off half way (a full disk) must not leave half a line for the next one
+    // to join.
+    if (!bon)
+        (void)::ftruncate(fd, avant.st_size);
+    if (::close(fd) != 0 && bon) {
+        bon = false;
+        erreur = errno;
+    }
+    return bon || echoue(erreur);
 }
 
 std::int64_t DateModification(const fs::path& chemin) {

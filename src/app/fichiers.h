@@ -56,4 +56,20 @@ bool AjouteAuFichier(const fs::path& chemin, std::string_view contenu);
 // Modification time as seconds since the epoch; -1 when missing.
 std::int64_t DateModification(const fs::path& chemin);
 
+// Removes the temporary files that writers of this folder left when they died before their
+// rename: those of a process of this computer that no longer runs, and any older than an
+// hour. A writer still at work keeps its file. Returns how many went.
+int NettoieTemporaires(const fs::path& dossier, std::int64_t maintenant);
+
+// The cause (errno) of the last failed write of this thread, and its French description.
+int DerniereErreurEcriture();
+std::string DescriptionErreur(int erreur);
+// True when the file is missing or can be read; false (cause kept) when it is there but
+// cannot be read, so a rewrite must not start from an empty text.
+bool FichierLisibleOuAbsent(const fs::path& chemin);
+// Tells the adult what could not be written (quoi: "le nom de l'élève"…), where and why,
+// and that what was stored is unchanged.
+void SignaleEchecEcriture(std::string_view quoi, const fs::path& fichier);
+void SignaleEchecLecture(std::string_view quoi, const fs::path& fichier);
+
 } // namespace voliane

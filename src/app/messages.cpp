@@ -23,8 +23,9 @@ void Signale(const std::string& texte, const std::string& titre, Icone icone) {
     }
 }
 
-bool DemandeOuiNon(const std::string& texte, const std::string& titre, Icone icone) {
-    Message m{texte, titre, icone};
+bool DemandeOuiNon(const std::string& texte, const std::string& titre, Icone icone,
+                   bool nonParDefaut) {
+    Message m{texte, titre, icone, nonParDefaut};
     if (courant().demande)
         return courant().demande(m);
     std::fprintf(stderr, "%s: %s [Non]\n", Cp1252VersUtf8(titre).c_str(),

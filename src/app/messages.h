@@ -13,13 +13,16 @@ struct Message {
     std::string texte; // Windows-1252
     std::string titre; // Windows-1252
     Icone icone = Icone::Information;
+    // A question that deletes or erases: "Non" is the default button, so Enter keeps.
+    bool nonParDefaut = false;
 };
 
 // Shows a message; returns nothing.
 void Signale(const std::string& texte, const std::string& titre, Icone icone);
-// Asks a Yes / No question; true for Yes.
+// Asks a Yes / No question; true for Yes. nonParDefaut for a question that deletes or
+// erases.
 bool DemandeOuiNon(const std::string& texte, const std::string& titre,
-                   Icone icone = Icone::Question);
+                   Icone icone = Icone::Question, bool nonParDefaut = false);
 
 struct Interlocuteur {
     std::function<void(const Message&)> signale;

@@ -13,46 +13,47 @@ namespace voliane {
 
 namespace {
 
-int ouvre(const std::filesystem::path& p, bool cree, bool& creePar) {
-    creePar = false;
-    int fd = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0 || errno != ENOENT || !cree) {
-        // A read-only file can still be locked: its writer will fail on its own.
-        if (fd < 0 && errno == EACCES)
-            fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-        return fd;
-    }
-    fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        creePar = true;
-        return fd;
-    }
-    // Someone else made it in between.
-    return errno == EEXIST ? ::open(p.c_str(), O_RDWR | O_CLOEXEC) : -1;
+bool verrouille(int fd) {
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
 }
 
 } // namespace
 
-VerrouFichier::VerrouFichier(const std::filesystem::path& chemin, bool cree) {
+std::filesystem::path FichierVerrou(const std::filesystem::path& chemin) {
     const std::filesystem::path p = ResoutChemin(chemin);
-    bool creeIci = false;
+    return p.parent_path() / ("." + p.filename().string() + ".verrou");
+}
+
+VerrouFichier::VerrouFichier(const std::filesystem::path& chemin) {
+    const std::filesystem::path verrou = FichierVerrou(chemin);
+    fd_ = ::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Another user's lock file on a shared folder: a read-only descriptor locks as well.
+    if (fd_ < 0)
+        fd_ = ::open(verrou.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0) {
+        tenu_ = verrouille(fd_);
+        return;
+    }
+    // No lock file can be made here, so no rewrite can rename over the file either: its
+    // own lock stays on it. Locking twice makes sure of that all the same.
+    const std::filesystem::path p = ResoutChemin(chemin);
     for (int essai = 0; essai < 1000; ++essai) {
-        bool creePar = false;
-        int fd = ouvre(p, cree, creePar);
+        int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return;
-        creeIci = creeIci || creePar;
-        int r;
-        do {
-            r = ::flock(fd, LOCK_EX);
-        } while (r != 0 && errno == EINTR);
-        // A file system without locks still gets the write, as it did before locking.
-        struct stat tenu {
-        }, actuel{};
-        if (r != 0 || (::fstat(fd, &tenu) == 0 && ::stat(p.c_str(), &actuel) == 0 &&
-                       tenu.st_dev == actuel.st_dev && tenu.st_ino == actuel.st_ino)) {
+        struct stat tenu {}, actuel{};
+        if (!verrouille(fd)) {
+            ::close(fd);
+            return;
+        }
+        if (::fstat(fd, &tenu) == 0 && ::stat(p.c_str(), &actuel) == 0 &&
+            tenu.st_dev == actuel.st_dev && tenu.st_ino == actuel.st_ino) {
             fd_ = fd;
-            cree_ = creeIci;
+            tenu_ = true;
             return;
         }
         ::close(fd);

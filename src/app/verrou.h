@@ -8,22 +8,26 @@ namespace voliane {
 
 class VerrouFichier {
   public:
-    // Waits for the lock on the file at that path; cree makes an empty file when it is
-    // missing. The lock always ends on the file that is at the path once it is held: a
-    // rewrite renamed over the old file meanwhile sends the waiter to the new one.
-    VerrouFichier(const std::filesystem::path& chemin, bool cree);
+    // Waits for the lock of the file at that path, as long as another holds it. The lock
+    // lives on a hidden file beside it (".name.verrou"), made once and never replaced, so
+    // a rewrite renamed over the file cannot move the lock from under a waiter. Where that
+    // file cannot be made (a folder without write rights, where no rename can happen
+    // either), the file itself is locked.
+    explicit VerrouFichier(const std::filesystem::path& chemin);
     ~VerrouFichier();
     VerrouFichier(const VerrouFichier&) = delete;
     VerrouFichier& operator=(const VerrouFichier&) = delete;
 
-    // False when the file is missing (and was not to be made) or cannot be opened.
-    bool Tenu() const { return fd_ >= 0; }
-    // True when this lock made the file.
-    bool Cree() const { return cree_; }
+    // False when no lock could be taken (nothing to lock, or a file system without locks);
+    // the caller's write then goes ahead as it would without locking.
+    bool Tenu() const { return tenu_; }
 
   private:
     int fd_ = -1;
-    bool cree_ = false;
+    bool tenu_ = false;
 };
+
+// The hidden lock file of a file.
+std::filesystem::path FichierVerrou(const std::filesystem::path& chemin);
 
 } // namespace voliane

@@ -4,9 +4,13 @@
 
 #include "exercises/attaque_rime.h"
 #include "exercises/boite_syllabes.h"
+#include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
+#include "exercises/lettre_fausse.h"
 #include "exercises/localise_phoneme.h"
 #include "exercises/localise_syllabe.h"
+#include "exercises/mise_en_ordre.h"
+#include "exercises/segmente_en_syllabes.h"
 #include "exercises/son_present_absent.h"
 
 namespace voliane {
@@ -29,6 +33,14 @@ const std::vector<FicheExercice>& LesFichesExercices() {
         // The penalty of the letter boxes; written graphemes cost twice as much.
         {"LocalisePhoneme", "Localiser le phon\xE8me", nullptr, true, Besoin::Phoneme,
          true, 20, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LocalisePhoneme>},
+        {"MiseEnOrdre", "Remise en ordre de mots", nullptr, false, Besoin::Rien,
+         true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
+        {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
+         true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
+        {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
+        {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
+         false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
     };
     // clang-format on
     return fiches;

@@ -4,6 +4,7 @@
 
 #include "app/dossiers.h"
 #include "app/fichiers.h"
+#include "app/messages.h"
 #include "app/script.h"
 #include "app/texte.h"
 
@@ -34,23 +35,57 @@ ListeTriee& LaBase() {
     return base;
 }
 
-void ChargeBaseTexte(ListeTriee& liste, std::string_view contenu) {
+std::string DefautLigneMot(std::string_view ligne) {
+    for (char c : ligne)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return "caract\xE8re de contr\xF4le dans la ligne";
+    const size_t tab = ligne.find('\t');
+    if (!CommencePar(ligne, CleMot) ||
+        VueSansEspaces(ligne.substr(CleMot.size(), tab == std::string_view::npos
+                                                       ? std::string_view::npos
+                                                       : tab - CleMot.size()))
+            .empty())
+        return "la ligne ne commence pas par [MOT] suivi du mot";
+    size_t debut = 0;
+    while (debut <= ligne.size()) {
+        size_t fin = ligne.find('\t', debut);
+        if (fin == std::string_view::npos)
+            fin = ligne.size();
+        const std::string_view champ = ligne.substr(debut, fin - debut);
+        const size_t ferme = champ.find(']');
+        if (champ.size() < 2 || champ[0] != '[' || ferme == std::string_view::npos || ferme < 2)
+            return "un champ n'est pas une \xE9tiquette entre crochets suivie de sa valeur";
+        if (champ.size() - ferme - 1 > LongueurMaxChampMot)
+            return "un champ d\xE9passe " + std::to_string(LongueurMaxChampMot) + " caract\xE8res";
+        debut = fin + 1;
+    }
+    return {};
+}
+
+void ChargeBaseTexte(ListeTriee& liste, std::string_view contenu,
+                     std::vector<LigneEcartee>* ecartees) {
     liste.Vide();
+    if (ecartees)
+        ecartees->clear();
     std::vector<std::string> entrees;
     entrees.reserve(contenu.size() / 96 + 1);
     size_t i = 0;
+    int numero = 0;
     const size_t n = contenu.size();
     while (i < n) {
         size_t j = i;
         while (j < n && contenu[j] != '\r' && contenu[j] != '\n')
             ++j;
+        ++numero;
         std::string_view ligne = contenu.substr(i, j - i);
-        // A line loses its first five characters whatever they are; one that is left
-        // with nothing, or only spaces, carries no word.
-        if (ligne.size() > CleMot.size()) {
-            std::string_view entree = ligne.substr(CleMot.size());
-            if (entree.find_first_not_of(' ') != std::string_view::npos)
-                entrees.emplace_back(entree);
+        // A record that breaks the rules would be served to a child and copied into the
+        // history: it stays out, and the adult is told.
+        if (!VueSansEspaces(ligne).empty()) {
+            std::string defaut = DefautLigneMot(ligne);
+            if (defaut.empty())
+                entrees.emplace_back(ligne.substr(CleMot.size()));
+            else if (ecartees)
+                ecartees->push_back({numero, std::string(ligne), std::move(defaut)});
         }
         if (j < n && contenu[j] == '\r' && j + 1 < n && contenu[j + 1] == '\n')
             ++j;
@@ -59,17 +94,53 @@ void ChargeBaseTexte(ListeTriee& liste, std::string_view contenu) {
     liste.AjouteTous(std::move(entrees));
 }
 
-void ChargeBase(ListeTriee& liste, const std::filesystem::path& fichier) {
+void ChargeBase(ListeTriee& liste, const std::filesystem::path& fichier,
+                std::vector<LigneEcartee>* ecartees) {
     std::string contenu;
     if (!LitFichier(fichier, contenu)) {
         liste.Vide();
+        if (ecartees)
+            ecartees->clear();
         return;
     }
-    ChargeBaseTexte(liste, contenu);
+    ChargeBaseTexte(liste, contenu, ecartees);
+}
+
+namespace {
+
+std::vector<LigneEcartee>& ecarteesBase() {
+    static std::vector<LigneEcartee> e;
+    return e;
+}
+
+} // namespace
+
+const std::vector<LigneEcartee>& LignesEcarteesBase() {
+    return ecarteesBase();
 }
 
 void ChargeBase() {
-    ChargeBase(LaBase(), LesDossiers().bases / "base_mots.csv");
+    const std::filesystem::path fichier = LesDossiers().bases / "base_mots.csv";
+    ChargeBase(LaBase(), fichier, &ecarteesBase());
+    const auto& e = ecarteesBase();
+    if (e.empty())
+        return;
+    // One message for the whole file, naming the first few lines.
+    std::string detail;
+    for (size_t k = 0; k < e.size() && k < 5; ++k) {
+        std::string debut;
+        for (char c : e[k].ligne.substr(0, 40))
+            debut += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        detail += "\r\n- ligne " + std::to_string(e[k].numero) + " : " + e[k].defaut + " (" +
+                  debut + (e[k].ligne.size() > 40 ? "\x85" : "") + ")";
+    }
+    if (e.size() > 5)
+        detail += "\r\n- et " + std::to_string(e.size() - 5) + " autre(s)";
+    Signale(std::to_string(e.size()) + " ligne(s) de la base de mots " + TexteDe(fichier) +
+                " ne respecte(nt) pas le format des mots : elles ne sont pas propos\xE9"
+                "es aux \xE9l\xE8ves." +
+                detail,
+            "Base de mots", Icone::Avertissement);
 }
 
 std::string_view ChampMot(std::string_view entree, std::string_view cle) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/liste_triee.h"
 
@@ -14,12 +15,31 @@ namespace voliane {
 // The program-wide word base list (the main window's `Liste_Base`).
 ListeTriee& LaBase();
 
+// The longest value a field of a word record may hold.
+inline constexpr size_t LongueurMaxChampMot = 255;
+// Why a line of the word base breaks the record rules, in French; "" when it keeps them.
+// A record begins with [MOT] and the word; each of its tab-separated fields is a bracketed
+// tag followed by a value of at most LongueurMaxChampMot characters; it holds no control
+// character. Fields a record lacks read as "". The data checker applies the same rules.
+std::string DefautLigneMot(std::string_view ligne);
+
+// A line left out of the list: its number in the file (from 1), its text, and why.
+struct LigneEcartee {
+    int numero = 0;
+    std::string ligne;
+    std::string defaut;
+};
+
 // Empties the list and fills it from "base_mots.csv" of the word base folder; a missing
-// file leaves it empty.
+// file leaves it empty. Lines that break the record rules are left out and reported once
+// to the adult; LignesEcarteesBase keeps them, so that a rewrite of the file can keep them.
 void ChargeBase();
-void ChargeBase(ListeTriee& liste, const std::filesystem::path& fichier);
+const std::vector<LigneEcartee>& LignesEcarteesBase();
+void ChargeBase(ListeTriee& liste, const std::filesystem::path& fichier,
+                std::vector<LigneEcartee>* ecartees = nullptr);
 // The same from the file's text (every line end form accepted).
-void ChargeBaseTexte(ListeTriee& liste, std::string_view contenu);
+void ChargeBaseTexte(ListeTriee& liste, std::string_view contenu,
+                     std::vector<LigneEcartee>* ecartees = nullptr);
 
 // Value of a tag in an entry, as tagged text with "[MOT]" restored and tabs as line ends:
 // the first occurrence of the tag, spaces trimmed; "" when absent.

@@ -1,5 +1,7 @@
 #include "lexicon/selection.h"
 
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -102,13 +104,9 @@ std::string PlacesPhoneme(std::string_view ssp, std::string_view phoneme) {
 
 void ChoisitMotsPhoneme(ListeTriee& liste, std::string_view phoneme, std::string_view graphemes,
                         std::string_view position, bool essai, const ListeTriee& base) {
-    const std::vector<std::string_view> permis = segments(graphemes);
-    auto permisGrapheme = [&](std::string_view g) {
-        for (std::string_view x : permis)
-            if (x == g)
-                return true;
-        return false;
-    };
+    const std::vector<std::string_view> liste_permis = segments(graphemes);
+    const std::unordered_set<std::string_view> permis(liste_permis.begin(), liste_permis.end());
+    auto permisGrapheme = [&](std::string_view g) { return permis.count(g) > 0; };
     Ajouts ajouts(liste);
     for (const std::string& entree : base) {
         std::string_view sgp = ChampMot(entree, "[SGP]");
@@ -137,7 +135,9 @@ void ChoisitMotsPhoneme(ListeTriee& liste, std::string_view phoneme, std::string
     }
 }
 
-void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere, const ListeTriee& base) {
+namespace {
+
+void graphie(Ajouts& ajouts, std::string_view critere, const ListeTriee& base) {
     const size_t barre = critere.find('/');
     const std::string_view graphie = critere.substr(0, barre);
     const std::string_view phoneme =
@@ -145,7 +145,6 @@ void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere, const Liste
     const bool sansPhoneme = phoneme == "Aucun";
     const std::string sansPoints = Remplace(graphie, ".", "");
     const std::string_view code = VueSansEspaces(phoneme.substr(0, 2));
-    Ajouts ajouts(liste);
     for (const std::string& entree : base) {
         std::string_view sgo = ChampMot(entree, "[SGO]");
         if (sgo.find(graphie) == std::string_view::npos)
@@ -168,41 +167,117 @@ void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere, const Liste
     }
 }
 
-void ChoisitMotsChaine(ListeTriee& liste, std::string_view critere, const ListeTriee& base) {
+// Whether the word holds one of the exclusions. A long list is looked up through a set of
+// the word's own substrings, so its cost does not grow with the list.
+class Exclusions {
+  public:
+    explicit Exclusions(std::string_view texte) {
+        liste_ = segments(texte);
+        for (std::string_view x : liste_) {
+            if (x.empty())
+                tout_ = true;
+            ensemble_.insert(x);
+            longueurs_.insert(x.size());
+        }
+    }
+    bool excluent(std::string_view mot) const {
+        if (tout_)
+            return true;
+        if (liste_.size() <= 16) {
+            for (std::string_view x : liste_)
+                if (mot.find(x) != std::string_view::npos)
+                    return true;
+            return false;
+        }
+        for (size_t l : longueurs_)
+            for (size_t i = 0; i + l <= mot.size(); ++i)
+                if (ensemble_.count(mot.substr(i, l)))
+                    return true;
+        return false;
+    }
+
+  private:
+    std::vector<std::string_view> liste_;
+    std::unordered_set<std::string_view> ensemble_;
+    std::set<size_t> longueurs_;
+    bool tout_ = false;
+};
+
+void chaine(Ajouts& ajouts, std::string_view critere, const ListeTriee& base) {
     const size_t barre = critere.find('/');
     const std::string_view chaine = critere.substr(0, barre);
-    std::vector<std::string_view> exclusions;
     // Nothing after the "/" excludes nothing; an empty piece between dots excludes all.
-    if (barre != std::string_view::npos && barre + 1 < critere.size())
-        exclusions = segments(critere.substr(barre + 1));
-    Ajouts ajouts(liste);
+    const Exclusions exclusions(barre != std::string_view::npos && barre + 1 < critere.size()
+                                    ? critere.substr(barre + 1)
+                                    : std::string_view());
+    const bool sansExclusion = barre == std::string_view::npos || barre + 1 >= critere.size();
     for (const std::string& entree : base) {
         std::string_view mot = ChampMot(entree, "[MOT]");
         if (mot.find(chaine) == std::string_view::npos)
             continue;
-        bool exclu = false;
-        for (std::string_view x : exclusions) {
-            if (mot.find(x) != std::string_view::npos) {
-                exclu = true;
-                break;
-            }
-        }
-        if (!exclu)
+        if (sansExclusion || !exclusions.excluent(mot))
             ajouts.ajoute(entree, false);
     }
 }
 
+// Each criterion once: the same criterion again selects nothing new.
+template <class F>
+void chaqueCritere(ListeTriee& liste, const std::vector<std::string>& criteres,
+                   const ListeTriee& base, F&& choisit) {
+    Ajouts ajouts(liste);
+    std::unordered_set<std::string_view> vus;
+    for (const std::string& c : criteres)
+        if (vus.insert(c).second)
+            choisit(ajouts, c, base);
+}
+
+} // namespace
+
+void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere, const ListeTriee& base) {
+    Ajouts ajouts(liste);
+    graphie(ajouts, critere, base);
+}
+
+void ChoisitMotsGraphies(ListeTriee& liste, const std::vector<std::string>& criteres,
+                         const ListeTriee& base) {
+    chaqueCritere(liste, criteres, base, graphie);
+}
+
+void ChoisitMotsChaines(ListeTriee& liste, const std::vector<std::string>& criteres,
+                        const ListeTriee& base) {
+    chaqueCritere(liste, criteres, base, chaine);
+}
+
+void ChoisitMotsChaine(ListeTriee& liste, std::string_view critere, const ListeTriee& base) {
+    Ajouts ajouts(liste);
+    chaine(ajouts, critere, base);
+}
+
 void RetireExclus(ListeTriee& liste, std::string_view exclus) {
-    for (const std::string& mot : Decoupe(exclus, " ")) {
-        if (mot.empty())
+    // How many entries each word still takes out: a word given twice removes two.
+    std::unordered_map<std::string, int> aRetirer;
+    for (std::string& mot : Decoupe(exclus, " "))
+        if (!mot.empty())
+            ++aRetirer[std::move(mot)];
+    if (aRetirer.empty())
+        return;
+    std::vector<std::string> gardees;
+    gardees.reserve(static_cast<size_t>(liste.Taille()));
+    bool retire = false;
+    for (const std::string& e : liste) {
+        auto it = aRetirer.find(MotApresDernierEspace(e));
+        if (it != aRetirer.end() && it->second > 0) {
+            --it->second;
+            retire = true;
             continue;
-        for (int i = 0; i < liste.Taille(); ++i) {
-            if (MotApresDernierEspace(liste[i]) == mot) {
-                liste.Retire(i);
-                break;
-            }
         }
+        gardees.push_back(e);
     }
+    if (!retire)
+        return;
+    // Still in order: the list takes them back without sorting.
+    liste.Vide();
+    liste.AjouteTous(std::move(gardees));
 }
 
 std::string MotDeEntree(std::string_view entree) {

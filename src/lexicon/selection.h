@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/liste_triee.h"
 #include "lexicon/base_mots.h"
@@ -26,6 +27,14 @@ void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere,
 // A letter string, optionally "/" and "."-separated strings the word must not contain.
 void ChoisitMotsChaine(ListeTriee& liste, std::string_view critere,
                        const ListeTriee& base = LaBase());
+
+// The words of all the criteria of a grapheme or string lesson, in their order: a
+// criterion given again selects nothing new, and the words already listed are known
+// across criteria, so a lesson's cost grows with its length alone.
+void ChoisitMotsGraphies(ListeTriee& liste, const std::vector<std::string>& criteres,
+                         const ListeTriee& base = LaBase());
+void ChoisitMotsChaines(ListeTriee& liste, const std::vector<std::string>& criteres,
+                        const ListeTriee& base = LaBase());
 
 // Removes, for each space-separated word, the first entry whose text after its last space
 // is that word.

@@ -44,12 +44,10 @@ DonneesLecon ConstruitListeLecon(ListeTriee& liste, const Lecon& l, const ListeT
         ChoisitMotsPhoneme(liste, d.phoneme, d.graphemes, d.position, false, base);
         break;
     case NatureLecon::Graphie:
-        for (const std::string& s : d.criteres)
-            ChoisitMotsGraphie(liste, s, base);
+        ChoisitMotsGraphies(liste, d.criteres, base);
         break;
     case NatureLecon::Chaine:
-        for (const std::string& s : d.criteres)
-            ChoisitMotsChaine(liste, s, base);
+        ChoisitMotsChaines(liste, d.criteres, base);
         break;
     case NatureLecon::Aucune:
         break;

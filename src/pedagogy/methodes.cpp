@@ -155,8 +155,11 @@ std::string FichierDeEntreeLecon(std::string_view entree) {
                                              : std::string();
 }
 
-void ChargeLecons(ListeTriee& liste, const fs::path& dossierMethode) {
+void ChargeLecons(ListeTriee& liste, const fs::path& dossierMethode,
+                  std::vector<std::string>* ecartees) {
     liste.Vide();
+    if (ecartees)
+        ecartees->clear();
     std::vector<std::string> entrees;
     for (const std::string& nom : ListeFichiers(dossierMethode, "L_*.txt")) {
         if (!EstNomFichierLecon(nom))
@@ -164,6 +167,8 @@ void ChargeLecons(ListeTriee& liste, const fs::path& dossierMethode) {
         const std::string titre = LitCleFichier("[TITRE]", dossierMethode / CheminDe(nom));
         if (!titre.empty())
             entrees.push_back(EntreeLecon(titre, nom));
+        else if (ecartees)
+            ecartees->push_back(nom);
     }
     liste.AjouteTous(std::move(entrees));
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/liste_triee.h"
 
@@ -54,8 +55,11 @@ bool EstNomFichierLecon(std::string_view nom);
 inline constexpr size_t LargeurTitreLecon = 99;
 std::string EntreeLecon(std::string_view titre, std::string_view nomFichier);
 std::string FichierDeEntreeLecon(std::string_view entree);
-// Empties the list and adds every lesson of the folder that has a title.
-void ChargeLecons(ListeTriee& liste, const std::filesystem::path& dossierMethode);
+// Empties the list and adds every lesson of the folder that has a title; the names of the
+// lesson files left out for want of one (damaged files, files that are no lesson) go to
+// ecartees.
+void ChargeLecons(ListeTriee& liste, const std::filesystem::path& dossierMethode,
+                  std::vector<std::string>* ecartees = nullptr);
 
 // Lesson identifier: method code + the lesson file name without extension, at most five
 // characters (CPTML_012); written into every result line.

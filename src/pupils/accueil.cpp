@@ -1,6 +1,7 @@
 #include "pupils/accueil.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/crypte.h"
 #include "app/dossiers.h"
@@ -26,6 +27,12 @@ constexpr int AUCUNE_LECON_LUE = -2;
 
 bool EstMarque(std::string_view nom) {
     return nom == MarqueInscription;
+}
+
+// What was already said in this run, so that a refresh does not say it again.
+bool DejaSignale(const std::string& quoi) {
+    static std::set<std::string> dits;
+    return !dits.insert(quoi).second;
 }
 
 } // namespace
@@ -65,22 +72,63 @@ void Accueil::AfficheGroupe() {
         if (ecrans_.masqueSplash)
             ecrans_.masqueSplash();
     }
-    const voliane::Groupe g = ChargeGroupe(groupe_);
+    voliane::Groupe g = ChargeGroupe(groupe_);
+    if (g.etat == EtatGroupe::Illisible || g.etat == EtatGroupe::Vide) {
+        SignaleGroupe(g);
+        // Shown with the default settings, without writing over the file: the teacher
+        // may mend it, and the other groups stay at hand.
+        const std::string defaut = TexteGroupeParDefaut(groupe_);
+        g.texte = defaut;
+        g.nom = LitCle("[NOM]", defaut);
+        g.methode = LitCle("[METHODE]", defaut);
+        g.tscore = LitCle("[TSCORE]", defaut);
+        g.motPasseEleve = false;
+    }
     methode_ = g.methode;
     const voliane::Methode m = LitMethode(methode_);
     titreMethode_ = m.titre;
     commentaireMethode_ = m.commentaire;
     imageMethode_ = voliane::ImageMethode(m);
     const std::filesystem::path dossier = DossierMethode(methode_);
-    if (dossier.empty())
+    if (dossier.empty()) {
         lecons_.Vide();
-    else
-        ChargeLecons(lecons_, dossier);
+    } else {
+        std::vector<std::string> ecartees;
+        ChargeLecons(lecons_, dossier, &ecartees);
+        SignaleLecons(ecartees);
+    }
     // Another method's lesson at the same index is another lesson.
     lecon_ = AUCUNE_LECON_LUE;
     SelectionneLecon(lecons_.EstVide() ? -1 : 0);
     motsPasseRequis_ = g.motPasseEleve;
     nomGroupe_ = Remplace(g.nom, "|", CRLF);
+}
+
+void Accueil::SignaleGroupe(const voliane::Groupe& g) {
+    const std::filesystem::path f = FichierGroupe(groupe_);
+    const bool illisible = g.etat == EtatGroupe::Illisible;
+    if (DejaSignale((illisible ? "illisible " : "vide ") + TexteDe(f)))
+        return;
+    const std::string cause =
+        illisible ? "ne peut pas \xEAtre lu (" + DescriptionErreur(DerniereErreurEcriture()) + ")"
+                  : "est vide ou endommag\xE9";
+    Signale("Le fichier du groupe " + std::to_string(groupe_ + 1) + " " + cause + " :\r\n" +
+                TexteDe(f) +
+                "\r\nLe groupe est affich\xE9 avec ses r\xE9glages par d\xE9"
+                "faut ; le fichier est laiss\xE9 tel quel.",
+            LEGENDE_FENETRE, Icone::Avertissement);
+}
+
+void Accueil::SignaleLecons(const std::vector<std::string>& ecartees) {
+    for (const std::string& nom : ecartees) {
+        const std::filesystem::path f = DossierMethode(methode_) / CheminDe(nom);
+        if (DejaSignale("lecon " + TexteDe(f)))
+            continue;
+        Signale("Le fichier " + TexteDe(f) +
+                    " n'est pas une le\xE7on lisible (il n'a pas de titre) : il n'est pas "
+                    "propos\xE9 dans la liste des le\xE7ons.",
+                LEGENDE_FENETRE, Icone::Avertissement);
+    }
 }
 
 void Accueil::AfficheNoms() {
@@ -128,7 +176,7 @@ void Accueil::CliqueNom(int place) {
     } else if (nom.empty() && inscription_) {
         // Someone at another computer may have taken the slot meanwhile.
         const std::filesystem::path fichier = voliane::FichierEleve(groupe_, place);
-        if (!InscritPlace(fichier)) {
+        if (!InscritPlace(fichier, &enCours_)) {
             AfficheNoms();
             return;
         }
@@ -161,20 +209,73 @@ void Accueil::FinitNom() {
     auto& legende = noms_[static_cast<size_t>(place)];
     if (!nom.empty()) {
         legende = nom;
-        // Passing over a name with Up or Down keeps it, and keeps its password too.
-        if (nom != ancien || !FichierExiste(fichier))
-            EcritEleve(fichier, nom, "");
+        // Passing over a name with Up or Down keeps it, and keeps its password too. A
+        // write that fails was reported: the slot shows what is stored.
+        if ((nom != ancien || !FichierExiste(fichier)) && !EcritEleve(fichier, nom, ""))
+            legende = NomEleve(fichier);
     } else if (saisie_.empty() || EstMarque(ancien)) {
-        SupprimeEleve(fichier);
+        if (SupprimeEleve(fichier))
+            legende.clear();
+        if (place_ == place && legende.empty()) {
+            place_ = -1;
+            fichierEleve_.clear();
+        }
+    }
+    if (EstMarque(legende))
         legende.clear();
+    enCours_.Libere();
+    saisie_.clear();
+    saisieVisible_ = false;
+    saisiePlace_ = -1;
+}
+
+bool Accueil::ChangeSaisie(std::string texte) {
+    if (texte.size() > LONGUEUR_NOM)
+        return false;
+    saisie_ = std::move(texte);
+    return true;
+}
+
+bool Accueil::ToucheEchap() {
+    if (!saisieVisible_)
+        return false;
+    const int place = saisiePlace_;
+    const std::filesystem::path fichier = voliane::FichierEleve(groupe_, place);
+    // A sign-up given up leaves the slot free; a renaming given up leaves the name.
+    if (EstMarque(NomEleve(fichier)) && SupprimeEleve(fichier)) {
+        noms_[static_cast<size_t>(place)].clear();
         if (place_ == place) {
             place_ = -1;
             fichierEleve_.clear();
         }
     }
+    enCours_.Libere();
     saisie_.clear();
     saisieVisible_ = false;
     saisiePlace_ = -1;
+    AfficheNoms();
+    return true;
+}
+
+bool Accueil::OuvreMenu(int place) {
+    if (place < 0 || place >= PlacesParGroupe || saisieVisible_)
+        return false;
+    const std::string& nom = noms_[static_cast<size_t>(place)];
+    if (EstMarque(nom)) {
+        // Nobody may work under the mark; the teacher may free the slot or name it.
+        DeconnecteEleve();
+        place_ = place;
+        fichierEleve_ = voliane::FichierEleve(groupe_, place);
+        return true;
+    }
+    if (place != place_)
+        CliqueNom(place);
+    return EstSelectionnee(place);
+}
+
+void Accueil::Termine() {
+    FinitNom();
+    FermeSons();
 }
 
 bool Accueil::ToucheEntree() {
@@ -201,22 +302,24 @@ bool Accueil::DeplaceSaisie(int sens) {
 }
 
 void Accueil::Modifier() {
-    if (!PlaceNommee() || saisieVisible_)
+    if (!PlaceModifiable() || saisieVisible_)
         return;
     if (!VerifieProfesseur())
         return;
-    MontreSaisie(place_, noms_[static_cast<size_t>(place_)]);
+    const std::string& nom = noms_[static_cast<size_t>(place_)];
+    MontreSaisie(place_, EstMarque(nom) ? std::string() : nom);
 }
 
 void Accueil::Supprimer() {
-    if (!PlaceNommee() || saisieVisible_)
+    if (!PlaceModifiable() || saisieVisible_)
         return;
-    if (!DemandeOuiNon("Voulez-vous effacer cet eleve ? Ses bilans seront perdus.", LEGENDE_FENETRE,
-                       Icone::Question))
+    if (!DemandeOuiNon("Voulez-vous effacer cet \xE9l\xE8ve ? Ses bilans seront perdus.",
+                       LEGENDE_FENETRE, Icone::Question, true))
         return;
     if (!VerifieProfesseur())
         return;
-    SupprimeEleve(fichierEleve_);
+    if (!SupprimeEleve(fichierEleve_))
+        return;
     noms_[static_cast<size_t>(place_)].clear();
     // Nothing may be written for a pupil who no longer exists.
     if (connexion_.numero == groupe_ * 100 + place_)
@@ -293,7 +396,9 @@ bool Accueil::VerifieEleve() {
     if (reponse == "elv") {
         connexion_.visible = true;
         connexion_.professeur = false;
-        connexion_.legende = "Deconnexion " + noms_[static_cast<size_t>(place_)];
+        connexion_.legende = "D\xE9"
+                             "connexion " +
+                             noms_[static_cast<size_t>(place_)];
     } else if (reponse == "prof") {
         ConnecteProfesseur();
     } else {
@@ -329,6 +434,10 @@ std::string Accueil::BlocExercices() const {
     return b;
 }
 
+bool Accueil::PlaceModifiable() const {
+    return place_ >= 0 && !noms_[static_cast<size_t>(place_)].empty();
+}
+
 bool Accueil::PlaceNommee() const {
     if (place_ < 0)
         return false;
@@ -358,9 +467,11 @@ std::string Accueil::InfoBulle(int place) const {
     const std::string& nom = noms_[static_cast<size_t>(place)];
     if (nom.empty())
         return inscription_ ? "Clic pour inscrire un nom" : "";
+    if (EstMarque(nom))
+        return "Inscription en cours - Clic-droit pour modifier";
     if (place == place_)
         return "Clic-droit pour modifier ce nom";
-    return "Clic pour Selectionner - Clic-droit pour modifier";
+    return "Clic pour s\xE9lectionner - Clic-droit pour modifier";
 }
 
 void Accueil::Travailler() {
@@ -419,7 +530,8 @@ void Accueil::GroupeSuivant() {
     }
     if (!creationGroupe_)
         return;
-    if (!DemandeOuiNon("Voulez-vous creer un nouveau groupe ?", LEGENDE_FENETRE, Icone::Question))
+    if (!DemandeOuiNon("Voulez-vous cr\xE9"
+                       "er un nouveau groupe ?", LEGENDE_FENETRE, Icone::Question))
         return;
     if (!VerifieProfesseur())
         return;
@@ -438,8 +550,10 @@ void Accueil::Ferme(std::time_t maintenant) {
         return;
     const std::string question =
         "Des mises \xE0 jour pour le logiciel ou les exercices sont peut-\xEAtre disponibles. "
-        "Voulez-vous lancer le logiciel de mise \xE0 jour de l'application?\r\n\r\n"
-        "Ce message de rappel vous est  propose en mars et en septembre de chaque annee.\r\n" +
+        "Voulez-vous lancer le logiciel de mise \xE0 jour de l'application ?\r\n\r\n"
+        "Ce message de rappel vous est propos\xE9 en mars et en septembre de chaque "
+        "ann\xE9"
+        "e.\r\n" +
         ParametreInstallation(LesDossiers().programme, "[invitation_site]",
                               "Retrouvez les nouveaut\xE9s sur notre site internet.");
     if (!DemandeOuiNon(question, LEGENDE_FENETRE, Icone::Question))

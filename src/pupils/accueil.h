@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/liste_triee.h"
 #include "pedagogy/lecon.h"
@@ -17,7 +18,10 @@
 namespace voliane {
 
 inline constexpr int DERNIER_GROUPE = NombreGroupes - 1;
-inline constexpr std::string_view LEGENDE_PROFESSEUR = "Deconnexion professeur";
+inline constexpr std::string_view LEGENDE_PROFESSEUR = "D\xE9"
+                                                      "connexion professeur";
+// The longest name a slot holds.
+inline constexpr size_t LONGUEUR_NOM = 14;
 
 // The toggle that tells who is connected.
 struct Connexion {
@@ -59,7 +63,15 @@ class Accueil {
     void ChoisitLecon(int index);
     void Modifier();
     void Supprimer();
-    void ChangeSaisie(std::string texte) { saisie_ = std::move(texte); }
+    // The name being typed; a text longer than a slot holds is refused (false).
+    bool ChangeSaisie(std::string texte);
+    // Escape while a name is typed: nothing is written, a sign-up frees its slot.
+    bool ToucheEchap();
+    // A click elsewhere than the name being typed finishes it.
+    void FinitSaisie() { FinitNom(); }
+    // Right click on a slot: true when its menu (rename, delete) is to be shown. A slot
+    // marked by a sign-up in progress elsewhere can be freed by the teacher this way.
+    bool OuvreMenu(int place);
     // Enter, Up and Down while a name is written; false when the key is not theirs.
     bool ToucheEntree();
     bool ToucheBas() { return DeplaceSaisie(+1); }
@@ -75,6 +87,9 @@ class Accueil {
     void Deconnecte();
     // Before the program ends: finishes a name and offers the update reminder.
     void Ferme(std::time_t maintenant = std::time(nullptr));
+    // The program is told to end (a logout, a shutdown): finishes a name and closes the
+    // sound channel, without asking anything.
+    void Termine();
 
     // State shown by the window.
     int Groupe() const { return groupe_; }
@@ -130,6 +145,9 @@ class Accueil {
     void OuvreGroupe(int groupe);
     void SelectionneLecon(int index);
     bool PlaceNommee() const;
+    bool PlaceModifiable() const;
+    void SignaleGroupe(const struct Groupe& g);
+    void SignaleLecons(const std::vector<std::string>& ecartees);
 
     Ecrans ecrans_;
     int groupe_ = 0;
@@ -146,6 +164,7 @@ class Accueil {
     bool saisieVisible_ = false;
     int saisiePlace_ = -1;
     std::string saisie_;
+    Inscription enCours_;
     std::string nomGroupe_;
     std::string titreMethode_;
     std::string commentaireMethode_;

@@ -29,18 +29,41 @@ std::filesystem::path FichierEleve(std::string_view identifiant);
 std::filesystem::path FichierFaits(std::string_view identifiant);
 
 // The names of the 32 slots of a group, "" for a free slot. A sign-up mark older than 24
-// hours (by the file's modification time, against maintenant) is cleared with its file.
+// hours (by the file's modification time, against maintenant), or that no running program
+// holds, is cleared with its file.
 std::array<std::string, PlacesParGroupe>
 ChargeNomsEleves(int groupe, std::time_t maintenant = std::time(nullptr));
 
+// Every write below tells the adult, through Signale, what could not be written and where;
+// a file that is there but cannot be read is left as it is. Callers need not report again.
+
 // Replaces [_NOM] and [_MOP] and keeps every other line; creates the file when missing.
-// The name loses the characters that would break the record (see ValeurSure).
+// The name loses the characters that would break the record (see ValeurSure); an empty
+// name deletes the file, so the freed slot keeps no results.
 bool EcritEleve(const std::filesystem::path& fichier, std::string_view nom,
                 std::string_view motPasseCrypte);
 // Replaces [_MOP] alone.
 bool EcritMotPasseEleve(const std::filesystem::path& fichier, std::string_view motPasseCrypte);
-// Claims a free slot with the sign-up mark; false when a name is already there.
-bool InscritPlace(const std::filesystem::path& fichier);
+// Held by the program whose pupil is typing a name into a slot it marked: a mark that no
+// running program holds (its program ended or was killed) blocks no one.
+class Inscription {
+  public:
+    Inscription() = default;
+    ~Inscription();
+    Inscription(Inscription&& autre) noexcept;
+    Inscription& operator=(Inscription&& autre) noexcept;
+    bool Tenue() const { return fd_ >= 0; }
+    void Libere();
+
+  private:
+    friend bool InscritPlace(const std::filesystem::path&, Inscription*);
+    int fd_ = -1;
+};
+
+// Claims a free slot with the sign-up mark, or one whose mark no running program holds;
+// false when a name is already there. With inscription, the mark is held until it is
+// released (or the program ends).
+bool InscritPlace(const std::filesystem::path& fichier, Inscription* inscription = nullptr);
 // Deletes the pupil file (the pupil and all the results).
 bool SupprimeEleve(const std::filesystem::path& fichier);
 
@@ -54,6 +77,10 @@ bool AUnResultat(const std::filesystem::path& fichier);
 
 // Reads a tagged-text file (empty text when missing), hands the text to change, writes the
 // result back atomically, all under the file's lock; change returns false to write nothing.
+// A file that cannot be read, or a write that fails, is reported naming quoi ("le nom de
+// l'élève"…) and the file, and returns false.
+bool ModifieFichierTexte(const std::filesystem::path& fichier, std::string_view quoi,
+                         const std::function<bool(std::string&)>& change);
 bool ModifieFichierTexte(const std::filesystem::path& fichier,
                          const std::function<bool(std::string&)>& change);
 

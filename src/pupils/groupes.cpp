@@ -22,8 +22,14 @@ std::filesystem::path faits(const std::string& gg, int place) {
     return LesDossiers().bilans / ("E" + gg + DeuxChiffres(place) + "_elv_mf.txt");
 }
 
+// A file is there, readable or not.
+bool present(const std::filesystem::path& f) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(ResoutChemin(f), ec);
+}
+
 bool renomme(const std::filesystem::path& de, const std::filesystem::path& vers) {
-    if (!FichierExiste(de))
+    if (!present(de))
         return true;
     std::error_code ec;
     std::filesystem::rename(ResoutChemin(de), vers, ec);
@@ -69,7 +75,8 @@ std::filesystem::path FichierGroupe(int g) {
 }
 
 bool GroupeExiste(int g) {
-    return valide(g) && FichierExiste(FichierGroupe(g));
+    // An unreadable file is a group all the same: it must never be replaced by a new one.
+    return valide(g) && present(FichierGroupe(g));
 }
 
 std::vector<std::string> ListeGroupes() {
@@ -95,12 +102,15 @@ bool CreeGroupeParDefaut(int g) {
     if (!valide(g) || !CreeChemin(LesDossiers().bilans))
         return false;
     bool bon = true;
-    if (!FichierExiste(FichierGroupe(g)))
+    if (!present(FichierGroupe(g))) {
         bon = EcritFichierAtomique(FichierGroupe(g), TexteGroupeParDefaut(g));
+        if (!bon)
+            SignaleEchecEcriture("le nouveau groupe", FichierGroupe(g));
+    }
     // A first pupil already there keeps its name and its results.
     const auto premier = FichierEleve(g, 0);
-    if (!FichierExiste(premier))
-        bon = EcritEleve(premier, NomEleveParDefaut, "") && bon;
+    if (bon && !present(premier))
+        bon = EcritEleve(premier, NomEleveParDefaut, "");
     return bon;
 }
 
@@ -113,7 +123,15 @@ Groupe ChargeGroupe(int g) {
     Groupe r;
     if (!valide(g))
         return r;
-    r.texte = ChargeTexte(FichierGroupe(g));
+    const auto f = FichierGroupe(g);
+    if (!present(f))
+        r.etat = EtatGroupe::Absent;
+    else if (!FichierLisibleOuAbsent(f))
+        r.etat = EtatGroupe::Illisible;
+    r.texte = ChargeTexte(f);
+    if (r.etat == EtatGroupe::Lu && LitCle("[NOM]", r.texte).empty() &&
+        LitCle("[METHODE]", r.texte).empty())
+        r.etat = EtatGroupe::Vide;
     r.nom = LitCle("[NOM]", r.texte);
     r.methode = LitCle("[METHODE]", r.texte);
     r.tscore = LitCle("[TSCORE]", r.texte);
@@ -132,7 +150,7 @@ std::string NomGroupeSur(std::string_view nom) {
 bool ModifieFichierGroupe(int g, const std::function<bool(std::string&)>& change) {
     if (!valide(g))
         return false;
-    return ModifieFichierTexte(FichierGroupe(g), change);
+    return ModifieFichierTexte(FichierGroupe(g), "les r\xE9glages du groupe", change);
 }
 
 bool EchangeGroupes(int a, int b) {

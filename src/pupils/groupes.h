@@ -11,6 +11,7 @@
 namespace voliane {
 
 std::filesystem::path FichierGroupe(int groupe);
+// A file is there, whether it can be read or not.
 bool GroupeExiste(int groupe);
 
 // The [NOM] of every existing group file from 00 to 99, in number order (a missing number
@@ -19,12 +20,17 @@ std::vector<std::string> ListeGroupes();
 
 // The default group file ("Groupe " + number counted from 1, method ZOZI, palm trees, no
 // passwords, every level of slots a to x) and the default pupil of slot 00. Files already
-// there are left as they are.
+// there are left as they are; a failed write is reported.
 bool CreeGroupeParDefaut(int groupe);
 // The text of the default group file.
 std::string TexteGroupeParDefaut(int groupe);
 
+// Lu: the file was read; Illisible: it is there but cannot be read; Vide: it holds
+// neither a name nor a method (empty or damaged).
+enum class EtatGroupe { Lu, Absent, Illisible, Vide };
+
 struct Groupe {
+    EtatGroupe etat = EtatGroupe::Lu;
     std::string texte; // the whole file, for the level masks ("[" + letter + "]")
     std::string nom;
     std::string methode;
@@ -38,7 +44,8 @@ Groupe ChargeGroupe(int groupe);
 // A group name as stored: brackets, tabs and line breaks removed; "|" stays, it is the
 // name's line break on the pupil selection screen.
 std::string NomGroupeSur(std::string_view nom);
-// Reads the group file (empty when missing), lets change edit it, writes it atomically.
+// Reads the group file (empty when missing), lets change edit it, writes it atomically;
+// a file that cannot be read or written is reported and left as it is.
 bool ModifieFichierGroupe(int groupe, const std::function<bool(std::string&)>& change);
 
 // Exchanges two groups' numbers with their pupils' files and practice histories.

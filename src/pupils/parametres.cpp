@@ -3,6 +3,7 @@
 #include "app/crypte.h"
 #include "app/dossiers.h"
 #include "app/fichiers.h"
+#include "app/messages.h"
 #include "app/script.h"
 #include "app/texte.h"
 #include "pupils/eleves.h"
@@ -19,10 +20,20 @@ std::string TexteParametresParDefaut() {
 }
 
 bool CreeParametresParDefaut() {
-    if (FichierExiste(FichierParametres()))
+    std::error_code ec;
+    if (std::filesystem::exists(ResoutChemin(FichierParametres()), ec))
         return true;
-    return CreeChemin(LesDossiers().bilans) &&
-           EcritFichierAtomique(FichierParametres(), TexteParametresParDefaut());
+    if (!CreeChemin(LesDossiers().bilans))
+        return false;
+    if (EcritFichierAtomique(FichierParametres(), TexteParametresParDefaut()))
+        return true;
+    // Every refresh of the main window tries again: one message is enough.
+    static std::filesystem::path signale;
+    if (signale != FichierParametres()) {
+        signale = FichierParametres();
+        SignaleEchecEcriture("les param\xE8tres g\xE9n\xE9raux", FichierParametres());
+    }
+    return false;
 }
 
 ParametresGeneraux LitParametres() {
@@ -40,7 +51,8 @@ ParametresGeneraux LitParametres() {
 bool EcritParametre(std::string_view cle, std::string_view valeur) {
     const std::string v = ValeurSure(valeur);
     return CreeChemin(LesDossiers().bilans) &&
-           ModifieFichierTexte(FichierParametres(), [&](std::string& t) {
+           ModifieFichierTexte(FichierParametres(), "les param\xE8tres g\xE9n\xE9raux",
+                               [&](std::string& t) {
                // A file gone meanwhile comes back with its defaults, not with one key.
                if (t.empty())
                    t = TexteParametresParDefaut();
@@ -53,7 +65,19 @@ std::string MotPasseProfesseur() {
     return DecrypteTexte(LitParametres().motPasseCrypte, CleMotsDePasse(LesDossiers().programme));
 }
 
+bool MotPasseProfesseurPermis(std::string_view motPasse) {
+    return motPasse.find_first_of("|\r\n") == std::string_view::npos;
+}
+
 bool EcritMotPasseProfesseur(std::string_view motPasse) {
+    // The password travels to the password dialog in a "|"-separated request, where such a
+    // character would cut it.
+    if (!MotPasseProfesseurPermis(motPasse)) {
+        Signale("Le mot de passe ne peut pas contenir le caract\xE8re \xAB | \xBB ni de saut de "
+                "ligne : il n'a pas \xE9t\xE9 enregistr\xE9.",
+                "Mot de passe", Icone::Avertissement);
+        return false;
+    }
     return EcritParametre("[MOP]", CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
 }
 

@@ -26,11 +26,15 @@ ParametresGeneraux LitParametres();
 
 // The teacher password in plain text, "" when teacher access is open.
 std::string MotPasseProfesseur();
-// Stores it scrambled with the password key; "" opens teacher access.
+// No "|" nor line break: the password dialog's request would cut it there.
+bool MotPasseProfesseurPermis(std::string_view motPasse);
+// Stores it scrambled with the password key; "" opens teacher access. A password that is
+// not permitted is refused with a message, and nothing is written.
 bool EcritMotPasseProfesseur(std::string_view motPasse);
 
 // Replaces the key's value in place or appends it, starting from the defaults when the
-// file is missing; the value loses what would break the record (see ValeurSure).
+// file is missing; the value loses what would break the record (see ValeurSure). A file
+// that cannot be read or written is reported and left as it is.
 bool EcritParametre(std::string_view cle, std::string_view valeur);
 
 // The spreadsheet field separator: [SEPARATEUR] "0" or empty gives a tab, "1" ",",

@@ -54,9 +54,9 @@ bool AjouteResultat(const std::filesystem::path& fichierEleve, std::string_view 
     if (secondes < 0)
         secondes = 0;
     const std::string ligne = LigneResultat(DateResultat(fin), lecon, exercice, resultat, secondes);
-    VerrouFichier verrou(fichierEleve, true);
-    if (!verrou.Tenu())
-        return false;
+    // Waits, however long a rewrite of the header holds the lock: the line is never given
+    // up. The cause of a failure is kept for the caller's message (DerniereErreurEcriture).
+    VerrouFichier verrou(fichierEleve);
     return AjouteAuFichier(fichierEleve, ligne);
 }
 

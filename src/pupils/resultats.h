@@ -25,7 +25,8 @@ std::string LigneResultat(std::string_view date, std::string_view lecon, std::st
                           std::string_view resultat, long secondes);
 // Appends the line of an exercise opened at debut and closed at fin, in one write under
 // the pupil file's lock (a rewrite of the header waits for it). Nothing is written for an
-// empty result string. False when the file could not be written.
+// empty result string. False when the file could not be written (its cause in
+// DerniereErreurEcriture, for the caller's message).
 bool AjouteResultat(const std::filesystem::path& fichierEleve, std::string_view lecon,
                     std::string_view exercice, std::string_view resultat, Horodatage debut,
                     Horodatage fin = std::chrono::system_clock::now());

@@ -145,6 +145,12 @@ class Verificateur {
         const std::string nom = "base_mots.csv";
         const auto texte = LitFichierBrut(dossier_ / "Bases" / nom, nom);
         for (const auto& l : Lignes(texte)) {
+            // The rules the program's loader applies: a line that breaks them is no word.
+            const std::string defaut = DefautLigneMot(l);
+            if (!defaut.empty()) {
+                Erreur(nom, defaut + " : " + l.substr(0, 40));
+                continue;
+            }
             // The editor's field order, every field present once.
             const auto champs = Decoupe(l, "\t");
             bool ordre = champs.size() == std::size(kChamps);

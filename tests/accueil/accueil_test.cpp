@@ -175,8 +175,10 @@ TEST_F(AccueilTest, ClosingOffersTheUpdaterWhenTheReminderIsDue) {
         EXPECT_TRUE(CommencePar(non.messages[0].texte,
                                 "Des mises \xE0 jour pour le logiciel ou les exercices sont "
                                 "peut-\xEAtre disponibles."));
-        EXPECT_TRUE(Contient(non.messages[0].texte, "\r\n\r\nCe message de rappel vous est  "
-                                                    "propose en mars et en septembre"));
+        EXPECT_TRUE(Contient(non.messages[0].texte, "\r\n\r\nCe message de rappel vous est "
+                                                    "propos\xE9 en mars et en septembre de "
+                                                    "chaque ann\xE9"
+                                                    "e."));
         EXPECT_TRUE(lances.empty());
     }
     programme.ecrit("Bilans/Coordonnees.dat", "[NOTIFICATION_RMT]01-05-2025\r\n");

@@ -140,7 +140,15 @@ TEST_F(ChoixEleveTest, TheWindowFollowsItsDesignAndTheWholePanelFillsALargerWind
     EXPECT_EQ(fond(1), QColor(0xD0, 0xF0, 0xFF));
     EXPECT_EQ(fond(31), QColor(0xD0, 0xF0, 0xFF));
     EXPECT_EQ(nom(0)->font().family(), "Arial");
-    EXPECT_EQ(saisie()->maxLength(), 14);
+    // The box holds 14 characters: a longer name is refused whole, not cut.
+    ASSERT_NE(saisie()->validator(), nullptr);
+    for (const auto& [texte, etat] : {std::pair{QString(14, 'a'), QValidator::Acceptable},
+                                      std::pair{QString(15, 'a'), QValidator::Invalid},
+                                      std::pair{QString("a|b"), QValidator::Invalid}}) {
+        QString t = texte;
+        int position = 0;
+        EXPECT_EQ(saisie()->validator()->validate(t, position), etat) << t.toStdString();
+    }
     EXPECT_EQ(controle<QListWidget>("Liste_Leçons")->font().family(), "Courier New");
 
     const struct {
@@ -226,14 +234,16 @@ TEST_F(ChoixEleveTest, TeacherWritesNamesWithEnterUpAndDown) {
     programme.MotPasseProfesseur("maitre");
     programme.ecrit("Bilans/00___grp.txt", "[NOM]Groupe 1\r\n[METHODE]ZOZI\r\n");
     programme.ecrit(fichierEleve(0, 0), "[_NOM]Utilisateur 1\r\n[_MOP]ABCDEF\r\n[DT]20250101\r\n");
-    programme.ecrit(fichierEleve(0, 4), "[_NOM]##occup\xE9##\r\n[_MOP]\r\n");
+    // Another program is signing a pupil up in slot 4.
+    Inscription ailleurs;
+    ASSERT_TRUE(InscritPlace(programme.dossier / fichierEleve(0, 4), &ailleurs));
     Ouvre();
     reponse = "prof";
     menu("M_Modifier");
     ASSERT_EQ(requetes.size(), 1u);
     EXPECT_EQ(requetes[0], "[MOP]maitre|[ID_ELV]");
     EXPECT_TRUE(deconnexion()->isVisible());
-    EXPECT_EQ(deconnexion()->text(), "Deconnexion professeur");
+    EXPECT_EQ(deconnexion()->text(), QString::fromUtf8("Déconnexion professeur"));
     ASSERT_TRUE(saisie()->isVisible());
     EXPECT_EQ(saisie()->text(), "Utilisateur 1");
     EXPECT_EQ(saisie()->cursorPosition(), 13);
@@ -294,7 +304,7 @@ TEST_F(ChoixEleveTest, RenamingAndDeletingNeedTheTeacherPassword) {
     test::RecueilMessages oui(true);
     clique(1);
     EXPECT_EQ(nom(1)->toolTip(), "Clic-droit pour modifier ce nom");
-    EXPECT_EQ(nom(0)->toolTip(), "Clic pour Selectionner - Clic-droit pour modifier");
+    EXPECT_EQ(nom(0)->toolTip(), QString::fromUtf8("Clic pour sélectionner - Clic-droit pour modifier"));
     QTest::mouseClick(nom(1), Qt::RightButton);
     auto* edition = controle<QMenu>("M_Edition");
     EXPECT_TRUE(edition->isVisible());
@@ -311,7 +321,9 @@ TEST_F(ChoixEleveTest, RenamingAndDeletingNeedTheTeacherPassword) {
     EXPECT_FALSE(deconnexion()->isVisible());
     EXPECT_TRUE(fenetre->Regles().EstSelectionnee(1));
     ASSERT_EQ(oui.messages.size(), 2u);
-    EXPECT_EQ(oui.messages[0].texte, "Voulez-vous effacer cet eleve ? Ses bilans seront perdus.");
+    EXPECT_EQ(oui.messages[0].texte,
+              "Voulez-vous effacer cet \xE9l\xE8ve ? Ses bilans seront perdus.");
+    EXPECT_TRUE(oui.messages[0].nonParDefaut) << "Enter must not delete a pupil";
     EXPECT_EQ(requetes.size(), 3u);
 
     // "elv" is not the teacher's answer.
@@ -388,7 +400,7 @@ TEST_F(ChoixEleveTest, TeacherStaysConnectedAcrossGroupsWhileAPupilIsDisconnecte
     EXPECT_EQ(requetes[0], "[MOP]maitre|[ID_ELV]0000");
     ASSERT_EQ(blocs.size(), 1u);
     EXPECT_TRUE(deconnexion()->isVisible());
-    EXPECT_EQ(deconnexion()->text(), "Deconnexion Utilisateur 1");
+    EXPECT_EQ(deconnexion()->text(), QString::fromUtf8("Déconnexion Utilisateur 1"));
     EXPECT_EQ(deconnexion()->property("tag").toString(), "0");
     // Already connected: no second password.
     bouton("Btn_Travailler")->click();
@@ -414,7 +426,7 @@ TEST_F(ChoixEleveTest, TeacherStaysConnectedAcrossGroupsWhileAPupilIsDisconnecte
     clique(1);
     reponse = "prof";
     bouton("Btn_Travailler")->click();
-    EXPECT_EQ(deconnexion()->text(), "Deconnexion professeur");
+    EXPECT_EQ(deconnexion()->text(), QString::fromUtf8("Déconnexion professeur"));
     EXPECT_EQ(deconnexion()->property("tag").toString(), "1");
     bouton("Btn_ClasseSuivante")->click();
     EXPECT_TRUE(deconnexion()->isVisible());
@@ -448,7 +460,8 @@ TEST_F(ChoixEleveTest, NextGroupButtonFollowsGroupCreationAndTheLastGroup) {
     test::RecueilMessages non(false);
     bouton("Btn_ClasseSuivante")->click();
     ASSERT_EQ(non.messages.size(), 1u);
-    EXPECT_EQ(non.messages[0].texte, "Voulez-vous creer un nouveau groupe ?");
+    EXPECT_EQ(non.messages[0].texte, "Voulez-vous cr\xE9"
+                                     "er un nouveau groupe ?");
     EXPECT_FALSE(existe("Bilans/01___grp.txt"));
     EXPECT_EQ(fenetre->Regles().Groupe(), 0);
 

@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <csignal>
+#include <ctime>
+#include <set>
+
+#include "app/demarrage.h"
 #include "app/fichiers.h"
 #include "app/messages.h"
+#include "app/texte.h"
 #include "support/fixtures.h"
 
 using namespace voliane;
@@ -114,4 +124,84 @@ TEST(Fichiers, AjoutsSuccessifs) {
     EXPECT_EQ(d.lit("r.txt"), "a\r\nb\r\n");
     EXPECT_GT(DateModification(d / "r.txt"), 0);
     EXPECT_EQ(DateModification(d / "absent"), -1);
+}
+
+namespace {
+
+std::set<std::string> NomsDuDossier(const fs::path& d) {
+    std::set<std::string> r;
+    for (const auto& e : fs::directory_iterator(d))
+        r.insert(e.path().filename().string());
+    return r;
+}
+
+std::string NomPoste() {
+    char t[256] = {};
+    gethostname(t, sizeof t - 1);
+    std::string r;
+    for (const char* c = t; *c; ++c)
+        r += (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-') ? *c : '_';
+    return r;
+}
+
+} // namespace
+
+TEST(Fichiers, LesRestesDesSauvegardesTueesPartentAuDemarrageSuivant) {
+    test::DossierTemp prog;
+    const Dossiers d = DossiersParDefaut(prog.chemin());
+    fs::create_directories(d.bilans);
+    fs::create_directories(d.lecons / "ZOZI");
+    prog.ecrit("Bilans/0000_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
+
+    // A save killed half way, as a power cut would: the file size limit ends the writer
+    // with SIGXFSZ inside its write, before the rename.
+    const pid_t tue = fork();
+    ASSERT_GE(tue, 0);
+    if (tue == 0) {
+        struct rlimit limite {16, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, SIG_DFL);
+        EcritFichierAtomique(d.bilans / "0000_elv.txt", std::string(100000, 'x'));
+        _exit(0);
+    }
+    int etat = 0;
+    ASSERT_EQ(waitpid(tue, &etat, 0), tue);
+    ASSERT_TRUE(WIFSIGNALED(etat));
+    std::set<std::string> restes = NomsDuDossier(d.bilans);
+    restes.erase("0000_elv.txt");
+    ASSERT_EQ(restes.size(), 1u) << "the killed save left its temporary file";
+    const std::string reste = *restes.begin();
+    EXPECT_TRUE(Contient(reste, "." + std::to_string(tue) + "@" + NomPoste() + "."));
+
+    // Temporary files of writers that may be at work: this process, another computer's
+    // recent one, one written in the older form. Those of another computer's, or of
+    // unknown origin, an hour and more old belong to no one any more.
+    const std::string moi = std::to_string(getpid()) + "@" + NomPoste();
+    const std::time_t maintenant = std::time(nullptr);
+    const struct {
+        const char* dossier;
+        std::string nom;
+        long age;
+        bool reste;
+    } cas[] = {
+        {"Bilans", ".00___grp.txt." + moi + ".123456.tmp", 7200, true},
+        {"Bilans", ".param.txt.4242@autre-poste.77.tmp", 60, true},
+        {"Bilans", ".param.txt.4242@autre-poste.78.tmp", 7200, false},
+        {"Bilans", ".0001_elv.txt.4242.79.tmp", 60, true},
+        {"Bilans", ".0001_elv.txt.4242.80.tmp", 7200, false},
+        {"Bilans", ".notes.tmp", 7200, true},
+        {"Bilans", "0002_elv.tmp", 7200, true},
+        {"Lecons/ZOZI", ".L_001.txt.4242@autre-poste.81.tmp", 7200, false},
+        {"Bases", ".base_mots.csv.4242@autre-poste.82.tmp", 7200, false},
+    };
+    for (const auto& c : cas) {
+        prog.ecrit(std::string(c.dossier) + "/" + c.nom, "x");
+        fs::last_write_time(prog / c.dossier / c.nom,
+                            fs::file_time_type::clock::now() - std::chrono::seconds(c.age));
+    }
+    NettoieDossiersDonnees(d, maintenant);
+    EXPECT_FALSE(fs::exists(d.bilans / reste));
+    for (const auto& c : cas)
+        EXPECT_EQ(fs::exists(prog / c.dossier / c.nom), c.reste) << c.nom;
+    EXPECT_EQ(prog.lit("Bilans/0000_elv.txt"), "[_NOM]Lucie\r\n[_MOP]\r\n");
 }

@@ -82,6 +82,10 @@ TEST(Coquille, MelangeNumeros) {
     for (auto& s : v)
         trie += s;
     EXPECT_EQ(trie, "010203040506070809");
+    // Partners come from the first half only: the last number, met last, always leaves for
+    // one of the first two slots and never comes back to the fourth.
+    for (int essai = 0; essai < 200; ++essai)
+        EXPECT_NE(Fn_MelangeNumeros(4, 0).substr(6, 2), "04");
     Alea().LibereGraine();
 }
 

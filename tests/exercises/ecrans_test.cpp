@@ -1,13 +1,14 @@
 // The board and the two exercise screens, driven by clicks on a small program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <ctime>
 #include <functional>
-#include <set>
 
 #include "app/dossiers.h"
 #include "app/echange.h"
@@ -17,14 +18,18 @@
 #include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
+#include "exercises/enregistrement.h"
 #include "exercises/mots_fixture.h"
 #include "exercises/sources_programme.h"
+#include "exercises/tableau_fixture.h"
 #include "exercises/ui/choix_exercice.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
+#include "exercises/ui/ecrans.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
+#include "support/droits.h"
 #include "support/ecrans.h"
 #include "support/fixtures.h"
 
@@ -36,30 +41,23 @@ using test::Clique;
 using test::Controle;
 using test::QuandOuvert;
 
+const char* const kAvecO[] = {"moto", "polo",   "lolo",  "domino", "rodeo",
+                              "solo", "tomate", "piano", "radio",  "photo"};
+// The fixture's words that hold the sound o.
+bool AvecO(const std::string& mot) {
+    return std::find(std::begin(kAvecO), std::end(kAvecO), mot) != std::end(kAvecO);
+}
+
 class Ecrans : public ::testing::Test {
   protected:
     void SetUp() override {
-        DefinitDossiers(DossiersParDefaut(d.chemin()));
-        std::string liste;
-        for (char c = 'a'; c <= 'x'; ++c)
-            liste += std::string(1, c) + " - Exercice " + c + "\r\n";
-        d.ecrit("Ressources/Liste_Exercices.txt", liste);
+        test::PrepareTableau(d, "b");
         d.ecrit("Ressources/Descriptif_exercices.txt", "[b]Entendre le son|dans le mot\r\n");
-        std::string groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
-        for (char c = 'a'; c <= 'x'; ++c)
-            groupe += std::string("[") + c + "]FMD\r\n";
-        d.ecrit("Bilans/01___grp.txt", groupe);
-        d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-        d.ecrit("Lecons/ZOZI/L_001.txt",
-                "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
-                "[EXERCICES]b\r\n");
         ListeTriee& base = LaBase();
         ListeTriee& lecon = LaListeMotsLecon();
         base.Vide();
         lecon.Vide();
-        const char* avecO[] = {"moto", "polo",   "lolo",  "domino", "rodeo",
-                               "solo", "tomate", "piano", "radio",  "photo"};
-        for (const char* m : avecO) {
+        for (const char* m : kAvecO) {
             // One letter a grapheme, two letters a syllable.
             const std::string mot = m;
             std::string sgo, syllabes;
@@ -72,21 +70,15 @@ class Ecrans : public ::testing::Test {
         }
         for (const char* m : {"papi", "lapin", "tapis", "sirop", "canard", "midi"})
             base.Ajoute(test::Entree(m, "p.a.p.i", "p.a.p.i", "pa.pi", "pa.pi"));
-        ChaineEchange() =
-            "[PHONEME]o\r\n[GRAPHEMES]o\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n"
-            "[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
-            TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
         Alea().FixeGraine(11);
     }
     void TearDown() override {
+        LesEnregistrements().Vide();
         Alea().LibereGraine();
         LaBase().Vide();
         LaListeMotsLecon().Vide();
     }
-    std::string DerniereLigne() {
-        const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
-        return lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
-    }
+    std::string DerniereLigne() { return test::DerniereLigneBilan(d); }
     test::DossierTemp d;
 };
 
@@ -94,11 +86,16 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
     EcranChoixExercice tableau;
     tableau.show();
     EXPECT_EQ(tableau.windowTitle().toStdString(), "Voliane - Choix de l'exercice - (Lucie)");
-    // Only the built screens are offered: a (the syllable count), b (this one) and q (the
-    // dictation).
-    const std::set<int> offerts = {0, 1, 16};
-    for (int i = 0; i < kNombreSlots; ++i)
-        EXPECT_EQ(tableau.Propose(i), offerts.count(i) == 1) << i;
+    // Only the built screens are offered; r (complete the word) needs several graphemes.
+    for (int i = 0; i < kNombreSlots; ++i) {
+        if (!EcranDisponible(i)) {
+            EXPECT_FALSE(tableau.Propose(i)) << i;
+        }
+    }
+    EXPECT_TRUE(tableau.Propose(0)); // the syllable count, first
+    EXPECT_TRUE(tableau.Propose(1));
+    EXPECT_TRUE(tableau.Propose(16));
+    EXPECT_FALSE(tableau.Propose(17));
     EXPECT_EQ(tableau.SlotCourant(), 0);
     tableau.ChoisitSlot(1);
     // The path is unbroken: each line meets the next one at its corner.
@@ -129,7 +126,7 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
         bool faute = false;
         for (int item = 0; item < 10; ++item) {
             const SonPresentAbsent& jeu = e->Logique();
-            const bool present = SonPresentAbsent::SonDansMot(jeu.MotCourant(), "o");
+            const bool present = AvecO(test::MotMontre(e));
             auto* bon = Controle(e, present ? "Btn_Present" : "Btn_Absent");
             auto* mauvais = Controle(e, present ? "Btn_Absent" : "Btn_Present");
             if (!faute) {
@@ -196,7 +193,7 @@ TEST_F(Ecrans, TableauEtEcrisMot) {
         EXPECT_EQ(jeu.tailleSerie, 6);
         bool faute = false;
         for (int item = 0; item < 6; ++item) {
-            const std::string mot = jeu.Mot();
+            const std::string mot = test::MotMontre(e);
             mots += mot + " ";
             auto* nom = Controle<QLabel>(e, "Etiqu_nom");
             EXPECT_EQ(nom->text().toStdString(), std::string(mot.size(), '-'));
@@ -266,7 +263,7 @@ TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
     // One wrong answer, then quit: 0 right, 1 wrong, with the level and series size.
     QuandOuvert<EcranSonPresentAbsent>([&](EcranSonPresentAbsent* e) {
         Clique(Controle(e, "Btn_niveau_1"));
-        const bool present = SonPresentAbsent::SonDansMot(e->Logique().MotCourant(), "o");
+        const bool present = AvecO(test::MotMontre(e));
         Clique(Controle(e, present ? "Btn_Absent" : "Btn_Present"));
         Clique(Controle(e, "Btn_Quitter_0"));
     });
@@ -327,6 +324,88 @@ TEST_F(Ecrans, LaJaugeMonteAuMotEcrit) {
     EXPECT_EQ(c.gauche + c.largeur / 2, j.gauche + j.largeur / 2);
     e.close();
     EXPECT_EQ(ChaineEchange(), "[N]1|[M]6|[J]" + std::to_string(jeu.justes) + "|[F]0");
+}
+
+TEST_F(Ecrans, LesCasesConseilleesClignotent) {
+    EcranChoixExercice tableau;
+    tableau.show();
+    QWidget* conseillee = Controle(&tableau, "Etiq_Etat_1");
+    QWidget* autre = Controle(&tableau, "Etiq_Etat_16");
+    const QString avant = conseillee->property("couleur").toString();
+    EXPECT_EQ(avant, "#508080");
+    QTest::qWait(650);
+    EXPECT_EQ(conseillee->property("couleur").toString(), "#d0f0ff");
+    EXPECT_EQ(autre->property("couleur").toString(), "#ffffff");
+}
+
+// One wrong answer, then quit: a result to record.
+void UneFauteEtQuitter() {
+    QuandOuvert<EcranSonPresentAbsent>([](EcranSonPresentAbsent* e) {
+        Clique(Controle(e, "Btn_niveau_0"));
+        Clique(Controle(e, AvecO(test::MotMontre(e)) ? "Btn_Absent" : "Btn_Present"));
+        Clique(Controle(e, "Btn_Quitter_0"));
+    });
+}
+
+TEST_F(Ecrans, UnResultatQuiNePeutEtreEcritEstGardeEtReessaye) {
+    namespace fs = std::filesystem;
+    const std::string avant = d.lit("Bilans/0103_elv.txt");
+    const std::string blocTableau = ChaineEchange();
+    const fs::path bilans = d / "Bilans";
+    {
+        test::RecueilMessages messages;
+        EcranChoixExercice tableau;
+        tableau.show();
+        tableau.ChoisitSlot(1);
+        {
+            // A read-only results folder, its files read-only too.
+            test::SansDroitsRoot sansDroits;
+            fs::permissions(bilans / "0103_elv.txt", fs::perms::owner_read);
+            fs::permissions(bilans, fs::perms::owner_read | fs::perms::owner_exec);
+            UneFauteEtQuitter();
+            Clique(Controle(&tableau, "Btn_Suivant"));
+            fs::permissions(bilans, fs::perms::owner_all);
+            fs::permissions(bilans / "0103_elv.txt",
+                            fs::perms::owner_read | fs::perms::owner_write);
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        const std::string& texte = messages.messages[0].texte;
+        EXPECT_TRUE(Contient(texte, "0103_elv.txt")) << texte;
+        EXPECT_TRUE(Contient(texte, "E0103_elv_mf.txt")) << texte;
+        EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 1);
+        EXPECT_EQ(d.lit("Bilans/0103_elv.txt"), avant);
+        // The folder is writable again: Escape leaves the board as its quit button does,
+        // and what waited is written then.
+        QTest::keyClick(&tableau, Qt::Key_Escape);
+        EXPECT_FALSE(tableau.isVisible());
+        EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 0);
+        EXPECT_EQ(messages.messages.size(), 1u);
+    }
+    const std::string ligne = DerniereLigne();
+    EXPECT_EQ(ligne.substr(0, ligne.find("|[TP]")),
+              "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]b|[N]1|[M]10|[J]0|[F]1");
+    EXPECT_TRUE(fs::exists(bilans / "E0103_elv_mf.txt"));
+
+    // A pupil file replaced by a folder: kept, then written at the next exercise's save.
+    fs::remove(bilans / "0103_elv.txt");
+    fs::create_directory(bilans / "0103_elv.txt");
+    test::RecueilMessages messages;
+    ChaineEchange() = blocTableau;
+    EcranChoixExercice tableau;
+    tableau.show();
+    tableau.ChoisitSlot(1);
+    UneFauteEtQuitter();
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 1);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    fs::remove(bilans / "0103_elv.txt");
+    d.ecrit("Bilans/0103_elv.txt", avant);
+    QuandOuvert<EcranSonPresentAbsent>(
+        [](EcranSonPresentAbsent* e) { Clique(Controle(e, "Btn_Quitter_1")); });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 0);
+    EXPECT_EQ(d.lit("Bilans/0103_elv.txt").substr(0, avant.size()), avant);
+    EXPECT_TRUE(Contient(d.lit("Bilans/0103_elv.txt"), "|[EX]b|[N]1|[M]10|[J]0|[F]1|"));
 }
 
 } // namespace

@@ -154,6 +154,24 @@ TEST_F(EcrisMotTest, UnMotEcrit) {
     (void)entree;
 }
 
+TEST_F(EcrisMotTest, UneFauteRecouvreLImage) {
+    lex.AjouteMot(test::Entree("pomme", "p.o.mm.e", "p.o.m.#", "pom.me", "pOm"), true);
+    EcrisMot e = Cree();
+    ASSERT_TRUE(e.ChoisitNiveau(1));
+    e.DebutMot();
+    e.MasquesEnPlace();
+    auto montres = [&] {
+        int n = 0;
+        for (int k = 0; k < 9; ++k)
+            n += e.Masque(k);
+        return n;
+    };
+    EXPECT_EQ(e.ChoisitTouche(Touche('m')), Choix::Juste);
+    EXPECT_EQ(montres(), 7); // a right letter uncovers two masks
+    EXPECT_EQ(e.ChoisitTouche(Touche('v')), Choix::Faux);
+    EXPECT_EQ(montres(), 8); // a wrong one covers one again
+}
+
 TEST_F(EcrisMotTest, UnCaractereSansToucheEstEcritDOffice) {
     // bo\xEEte and ma\xEFs-vert: the \xEE, the \xEF and the hyphen have no key.
     for (const char* mot : {"bo\xEEte", "ma\xEFs-vert"}) {

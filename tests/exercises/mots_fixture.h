@@ -1,11 +1,19 @@
 #pragma once
 // Word base entries and lesson lists built in memory for the exercise tests.
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/hasard.h"
 #include "app/liste_triee.h"
 #include "exercises/coquille.h"
+#include "support/fixtures.h"
 
 namespace voliane::test {
 
@@ -15,6 +23,44 @@ inline std::string Entree(const std::string& mot, const std::string& sgo, const 
                           const std::string& rang = "05", const std::string& noec = "0") {
     return mot + "\t[SGO]" + sgo + "\t[SGP]" + sgp + "\t[SSO]" + sso + "\t[SSP]" + ssp + "\t[FIM]" +
            mot + "\t[DIFF]1\t[RANG]" + rang + "\t[NOEC]" + noec;
+}
+
+// A sorted list holding exactly these entries.
+inline ListeTriee Liste(std::initializer_list<const char*> entrees) {
+    ListeTriee l;
+    for (const char* e : entrees)
+        l.Ajoute(e);
+    return l;
+}
+
+// Tests whose draws start from a fixed seed.
+template <std::uint64_t Graine> class GraineFixe : public ::testing::Test {
+  protected:
+    void SetUp() override { Alea().FixeGraine(Graine); }
+    void TearDown() override { Alea().LibereGraine(); }
+};
+
+// The files the board reads for pupil 0103 (Lucie) of group 01, palm trees shown and every
+// level offered, with a phoneme lesson ZOZI/L_001.txt; and the block that the pupil
+// selection screen hands the board for it, in the exchange string.
+inline void PrepareTableau(const DossierTemp& d, const std::string& phoneme,
+                           const std::string& graphemes, const std::string& conseils) {
+    std::string liste;
+    for (char c = 'a'; c <= 'x'; ++c)
+        liste += std::string(1, c) + " - Exercice " + c + "\r\n";
+    d.ecrit("Ressources/Liste_Exercices.txt", liste);
+    std::string groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
+    for (char c = 'a'; c <= 'x'; ++c)
+        groupe += std::string("[") + c + "]FMD\r\n";
+    d.ecrit("Bilans/01___grp.txt", groupe);
+    d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
+    d.ecrit("Lecons/ZOZI/L_001.txt", "[TITRE]Le son " + phoneme + "\r\n[SCRIPT][PHONEME]" +
+                                         phoneme + "|[GRAPHEMES]" + graphemes +
+                                         "|[POSITION]111\r\n[EXERCICES]" + conseils + "\r\n");
+    ChaineEchange() = "[PHONEME]" + phoneme + "\r\n[GRAPHEMES]" + graphemes +
+                      "\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n[LECON]ZOZIL_001\r\n"
+                      "[NOM]Lucie\r\n[FICHIER_BILAN]" +
+                      TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
 }
 
 // Word lists and a practice history kept in the test.

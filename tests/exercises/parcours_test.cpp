@@ -117,7 +117,9 @@ TEST_F(Parcours, SonPresentAbsentDepuisLaFenetrePrincipale) {
             Clique(Controle(e, "Btn_niveau_0"));
             bool faute = false;
             while (e->Suivant()->Tag() != 120) {
-                const bool present = SonPresentAbsent::SonDansMot(e->Logique().MotCourant(), "o");
+                // The fixture's words without the sound are the six below.
+                const bool present =
+                    !Contient("papi lapin tapis sirop canard midi", test::MotMontre(e));
                 if (!faute) {
                     Clique(Controle(e, present ? "Btn_Absent" : "Btn_Present"));
                     faute = true;
@@ -158,7 +160,7 @@ TEST_F(Parcours, EcrisMotDepuisLaFenetrePrincipale) {
             Clique(Controle(e, "Btn_niveau_0"));
             bool faute = false;
             while (e->Suivant()->Tag() != 120) {
-                const std::string mot = e->Logique().Mot();
+                const std::string mot = test::MotMontre(e);
                 mots.push_back(mot);
                 if (!faute) {
                     for (char c : std::string("adeilmnoprstu"))

@@ -4,6 +4,7 @@
 
 #include "app/dossiers.h"
 #include "app/hasard.h"
+#include "app/texte.h"
 #include "exercises/mots_fixture.h"
 #include "support/fixtures.h"
 
@@ -57,6 +58,49 @@ TEST_F(SonPresentAbsentTest, TailleDeSerieParNiveau) {
     // Intruders never carry the sound.
     for (const std::string& s : e.Intrus())
         EXPECT_EQ(s.substr(3, 2), "pa");
+}
+
+TEST_F(SonPresentAbsentTest, LeNiveauUnEcarteLesMotsDifficiles) {
+    Remplit(12, 5);
+    // Ranked first, so only the level-1 filter keeps them out: four spoken syllables, and
+    // a syllable of four sounds holding o.
+    lex.AjouteMot(
+        test::Entree("domino", "d.o.m.i.n.o", "d.o.m.i.n.o", "do.mi.no.to", "do.mi.no.to", "00"),
+        true);
+    lex.AjouteMot(test::Entree("trot", "t.r.o.t", "t.r.o.t", "trot", "tRot", "00"), true);
+    SonPresentAbsent e(lex.Sources(), Params());
+    for (int niveau : {0, 1}) {
+        e.niveau = niveau;
+        e.PrepareListe();
+        std::string mots;
+        for (const std::string& s : e.Serie())
+            mots += s.substr(3) + " ";
+        EXPECT_EQ(Contient(mots, "domino "), niveau == 1) << mots;
+        EXPECT_EQ(Contient(mots, "trot "), niveau == 1) << mots;
+    }
+}
+
+TEST_F(SonPresentAbsentTest, UnMotSurQuatreEnvironEstUnIntrus) {
+    // Each item draws an intruder with odds 4 in 10: over 200 seeded series of 10 items the
+    // share stays well inside its band, and neither kind is ever missing.
+    Remplit(12, 12);
+    int intrus = 0, items = 0;
+    for (int graine = 1; graine <= 200; ++graine) {
+        Alea().FixeGraine(static_cast<std::uint64_t>(graine));
+        SonPresentAbsent e(lex.Sources(), Params());
+        ASSERT_TRUE(e.ChoisitNiveau(0));
+        while (!e.serieFinie) {
+            const std::string entree = e.DebutItem();
+            const bool present = SonPresentAbsent::SonDansMot(entree, "o");
+            intrus += present ? 0 : 1;
+            ++items;
+            present ? e.RepondPresent() : e.RepondAbsent();
+            e.TermineItem();
+        }
+    }
+    EXPECT_EQ(items, 2000);
+    EXPECT_GT(intrus, 700);
+    EXPECT_LT(intrus, 900);
 }
 
 TEST_F(SonPresentAbsentTest, LesMoinsPratiquesDAbord) {

@@ -5,6 +5,7 @@
 #include "app/dossiers.h"
 #include "app/script.h"
 #include "app/texte.h"
+#include "app/messages.h"
 #include "lexicon/mots_fixture.h"
 #include "support/fixtures.h"
 
@@ -23,16 +24,24 @@ TEST(BaseMots, ChargeLesLignesSansLeurEtiquette) {
     d.ecrit("Bases/base_mots.csv", "[MOT]bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o\r\n"
                                    "\r\n"
                                    "[MOT]Ami\t[SGO]a.m.i\n"           // LF alone
-                                   "[XXX]zoo\t[SGO]z.oo\r\n"          // any first 5 lost
+                                   "[XXX]zoo\t[SGO]z.oo\r\n"          // no [MOT]: no word
                                    "[MOT]\r\n"                        // no word left
                                    "[MOT]   \r\n"                     // only spaces
                                    "[MOT]ami\t[SGO]a.m.i\t[RANG]02"); // no final line end
     DefinitDossiers(DossiersParDefaut(d.chemin()));
     LaBase().Ajoute("reste d'un chargement precedent");
+    test::RecueilMessages recueil;
     ChargeBase();
     EXPECT_EQ(entrees(LaBase()),
               (std::vector<std::string>{"Ami\t[SGO]a.m.i", "ami\t[SGO]a.m.i\t[RANG]02",
-                                        "bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o", "zoo\t[SGO]z.oo"}));
+                                        "bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o"}));
+    // The lines left out are told once, with their numbers, and kept for a rewrite.
+    ASSERT_EQ(recueil.messages.size(), 1u);
+    EXPECT_TRUE(Contient(recueil.messages[0].texte, "3 ligne(s) de la base de mots"));
+    EXPECT_TRUE(Contient(recueil.messages[0].texte, "- ligne 4 : la ligne ne commence pas"));
+    ASSERT_EQ(LignesEcarteesBase().size(), 3u);
+    EXPECT_EQ(LignesEcarteesBase()[0].ligne, "[XXX]zoo\t[SGO]z.oo");
+    EXPECT_EQ(LignesEcarteesBase()[2].numero, 6);
 }
 
 TEST(BaseMots, FichierAbsentDonneUneBaseVide) {
@@ -150,17 +159,31 @@ TEST(BaseMots, ChargementEnBlocDansLOrdreDesAjoutsUnParUn) {
 }
 
 TEST(BaseMots, LignesHorsNormes) {
-    // A very long line, bytes that are not text, a line that is no word record.
+    // A field of 100,000 characters, bytes that are not text, a line that is no word
+    // record: none reaches the list, which a child's exercise would draw from.
     std::string contenu = "[MOT]" + std::string(100000, 'a') + "\r\n";
+    contenu += "[MOT]bateau\t[SGO]" + std::string(100000, 'b') + "\r\n";
     for (int c = 1; c < 256; ++c)
         contenu += static_cast<char>(c);
     contenu += "\r\nceci n'est pas un mot\r\n[MOT]lune\t[SGO]l.u.n.e\r\n";
+    contenu += "[MOT]pas\tde champ\r\n";
     contenu += std::string("\0\0\0\0\0\0", 6) + "\n";
+    contenu += "[MOT]" + std::string(LongueurMaxChampMot, 'c') + "\t[LIB]un champ de plus\r\n";
     ListeTriee l;
-    ChargeBaseTexte(l, contenu);
-    EXPECT_EQ(l.Taille(), 6);
+    std::vector<LigneEcartee> ecartees;
+    ChargeBaseTexte(l, contenu, &ecartees);
+    ASSERT_EQ(l.Taille(), 2);
     EXPECT_GE(IndexMot(l, "lune"), 0);
     EXPECT_EQ(LitChamp(l[IndexMot(l, "lune")], "[SGO]"), "l.u.n.e");
+    EXPECT_EQ(LitChamp(l[IndexMot(l, std::string(LongueurMaxChampMot, 'c'))], "[LIB]"),
+              "un champ de plus");
+    std::vector<std::string> defauts;
+    for (const auto& e : ecartees)
+        defauts.push_back(std::to_string(e.numero) + " " + e.defaut.substr(0, 12));
+    EXPECT_EQ(defauts, (std::vector<std::string>{
+                           "1 un champ d\xE9p", "2 un champ d\xE9p", "3 caract\xE8re de",
+                           "4 caract\xE8re de", "5 caract\xE8re de", "6 la ligne ne ",
+                           "8 un champ n'e", "9 caract\xE8re de"}));
 }
 
 TEST(BaseMots, LigneEcritePuisRelue) {

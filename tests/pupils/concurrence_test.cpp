@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <random>
 #include <set>
 
 #include "app/fichiers.h"
@@ -34,10 +35,17 @@ const struct Ecrivain {
         for (const char* v : {"VOLIANE_AIDE_F1", "VOLIANE_AIDE_F2"})
             if (const char* f = std::getenv(v))
                 fichiers.emplace_back(f);
+        // A random pause of up to that many microseconds between two writes, so that they
+        // meet the other writer's at every moment of its work.
+        const char* pause = std::getenv("VOLIANE_AIDE_PAUSE");
+        std::mt19937 hasard(static_cast<unsigned>(::getpid()));
+        const int pauseMax = pause ? std::atoi(pause) : 0;
         bool bon = true;
         const auto t = std::chrono::system_clock::now();
         for (int i = 0; i < n; ++i)
             for (const auto& f : fichiers) {
+                if (pauseMax > 0)
+                    ::usleep(static_cast<useconds_t>(hasard() % static_cast<unsigned>(pauseMax)));
                 if (std::string(role) == "ajoute")
                     bon = AjouteResultat(f, "ZOZIL_001", marque,
                                          "[N]1|[M]" + std::to_string(i) + "|[J]1|[F]0", t, t) &&
@@ -50,13 +58,14 @@ const struct Ecrivain {
 } ecrivain;
 
 pid_t lance(const std::string& role, const std::string& marque, int n,
-            const std::vector<std::filesystem::path>& fichiers) {
+            const std::vector<std::filesystem::path>& fichiers, int pause = 0) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
     env.push_back("VOLIANE_AIDE=" + role);
     env.push_back("VOLIANE_AIDE_MARQUE=" + marque);
     env.push_back("VOLIANE_AIDE_N=" + std::to_string(n));
+    env.push_back("VOLIANE_AIDE_PAUSE=" + std::to_string(pause));
     for (size_t i = 0; i < fichiers.size(); ++i)
         env.push_back("VOLIANE_AIDE_F" + std::to_string(i + 1) + "=" + fichiers[i].string());
     std::vector<char*> envp;
@@ -122,13 +131,16 @@ TEST(Concurrence, UnResultatAjoutePendantUnRenommageEstGarde) {
     test::DossierTemp d;
     const auto f = d / "0200_elv.txt";
     d.ecrit("0200_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-    const int n = 300;
-    const pid_t a = lance("ajoute", "a", n, {f});
-    const pid_t r = lance("renomme", "Nom", n, {f});
+    // Every append waits for the rename in progress, never gives up, and no rename drops
+    // a line appended before it.
+    const int ajouts = 3000, renommages = 1500;
+    const pid_t a = lance("ajoute", "a", ajouts, {f}, 100);
+    const pid_t r = lance("renomme", "Nom", renommages, {f});
     attend(a);
     attend(r);
-    EXPECT_EQ(lignesDe(f, "a"), jusqua(n));
+    EXPECT_EQ(lignesDe(f, "a"), jusqua(ajouts));
     const std::string t = ChargeTexte(f);
-    EXPECT_TRUE(CommencePar(t, "[_NOM]Nom" + std::to_string(n - 1) + "\r\n[_MOP]AB12\r\n"))
+    EXPECT_TRUE(CommencePar(t, "[_NOM]Nom" + std::to_string(renommages - 1) +
+                                   "\r\n[_MOP]AB12\r\n"))
         << t.substr(0, 60);
 }

@@ -100,11 +100,16 @@ TEST(Eleves, NomsDesPlacesEtMarqueInscription) {
     test::ProgrammeTemp p;
     const std::time_t maintenant = std::time(nullptr);
     p.dossier.ecrit("Bilans/0400_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-    // A mark 23 hours old is a pupil still typing; at 25 hours the slot is abandoned.
-    p.dossier.ecrit("Bilans/0407_elv.txt", "[_NOM]##occup\xE9##\r\n[_MOP]\r\n");
-    p.dossier.ecrit("Bilans/0408_elv.txt", "[_NOM]##occup\xE9##\r\n[_MOP]\r\n");
+    // Marks held by a running program: 23 hours old it is a pupil still typing; at 25 hours
+    // the slot is abandoned.
+    Inscription tenue7, tenue8;
+    ASSERT_TRUE(InscritPlace(FichierEleve(4, 7), &tenue7));
+    ASSERT_TRUE(InscritPlace(FichierEleve(4, 8), &tenue8));
     dateFichier(p.bilans() / "0407_elv.txt", maintenant - 23 * 3600);
     dateFichier(p.bilans() / "0408_elv.txt", maintenant - 25 * 3600);
+    // A mark that no running program holds (its program was killed while the name was
+    // typed) blocks no one, however fresh.
+    p.dossier.ecrit("Bilans/0409_elv.txt", "[_NOM]##occup\xE9##\r\n[_MOP]\r\n");
     // An old pupil keeps the slot whatever the file's age.
     dateFichier(p.bilans() / "0400_elv.txt", maintenant - 400 * 24 * 3600);
 
@@ -112,19 +117,32 @@ TEST(Eleves, NomsDesPlacesEtMarqueInscription) {
     EXPECT_EQ(noms[0], "Lucie");
     EXPECT_EQ(noms[7], "##occup\xE9##");
     EXPECT_EQ(noms[8], "");
+    EXPECT_EQ(noms[9], "");
     EXPECT_EQ(noms[31], "");
     EXPECT_TRUE(FichierExiste(p.bilans() / "0407_elv.txt"));
     EXPECT_FALSE(FichierExiste(p.bilans() / "0408_elv.txt"));
+    EXPECT_FALSE(FichierExiste(p.bilans() / "0409_elv.txt"));
     EXPECT_TRUE(FichierExiste(p.bilans() / "0400_elv.txt"));
+    // Once its program lets it go, the mark frees the slot too.
+    tenue7.Libere();
+    EXPECT_EQ(ChargeNomsEleves(4, maintenant)[7], "");
 }
 
 TEST(Eleves, InscriptionNePrendQuUnePlaceLibre) {
     test::ProgrammeTemp p;
     const auto f = FichierEleve(0, 3);
-    ASSERT_TRUE(InscritPlace(f));
+    Inscription tenue;
+    ASSERT_TRUE(InscritPlace(f, &tenue));
+    EXPECT_TRUE(tenue.Tenue());
     EXPECT_EQ(p.dossier.lit("Bilans/0003_elv.txt"), "[_NOM]##occup\xE9##\r\n[_MOP]\r\n");
+    // Another program cannot take a slot being signed up…
     EXPECT_FALSE(InscritPlace(f));
+    // …but takes over a mark whose program went away.
+    tenue.Libere();
+    Inscription autre;
+    EXPECT_TRUE(InscritPlace(f, &autre));
     ASSERT_TRUE(EcritEleve(f, "Zo\xE9", ""));
+    autre.Libere();
     EXPECT_FALSE(InscritPlace(f));
     EXPECT_EQ(NomEleve(f), "Zo\xE9");
 }

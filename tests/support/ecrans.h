@@ -42,6 +42,18 @@ inline void Clique(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+// The word whose picture an image shows: the first field of the word base entry in its
+// "entree" property (Windows-1252).
+inline std::string MotMontre(QWidget* ecran, const char* image = "photo") {
+    QWidget* w = ecran->findChild<QWidget*>(image);
+    EXPECT_NE(w, nullptr) << image;
+    if (!w)
+        return {};
+    const QByteArray e = w->property("entree").toString().toLatin1();
+    const std::string entree(e.constData(), static_cast<size_t>(e.size()));
+    return entree.substr(0, entree.find('\t'));
+}
+
 inline std::string Aujourdhui() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};

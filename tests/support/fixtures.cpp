@@ -1,5 +1,8 @@
 #include "support/fixtures.h"
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <random>
 
@@ -49,6 +52,22 @@ RecueilMessages::RecueilMessages(bool r) : reponse(r) {
 
 RecueilMessages::~RecueilMessages() {
     InstalleInterlocuteur(std::move(avant_));
+}
+
+DroitsOrdinaires::DroitsOrdinaires() {
+    if (::geteuid() != 0)
+        return;
+    // The ordinary user "nobody".
+    ::setfsgid(65534);
+    ::setfsuid(65534);
+    change_ = true;
+}
+
+DroitsOrdinaires::~DroitsOrdinaires() {
+    if (!change_)
+        return;
+    ::setfsuid(0);
+    ::setfsgid(0);
 }
 
 fs::path DossierSources() {

@@ -39,6 +39,20 @@ class RecueilMessages {
     Interlocuteur avant_;
 };
 
+// While alive, files are opened with an ordinary user's rights, so that a folder or a file
+// without write rights refuses writes as it does at school, root running the tests or not
+// (for root, through the file-system user id, which drops its override of file rights).
+class DroitsOrdinaires {
+  public:
+    DroitsOrdinaires();
+    ~DroitsOrdinaires();
+    DroitsOrdinaires(const DroitsOrdinaires&) = delete;
+    DroitsOrdinaires& operator=(const DroitsOrdinaires&) = delete;
+
+  private:
+    bool change_ = false;
+};
+
 // The source tree's data pack and the staged program folder.
 std::filesystem::path DossierSources();
 std::filesystem::path DossierProgrammeConstruit();

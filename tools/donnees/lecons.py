@@ -88,12 +88,14 @@ GRAPHIES = [
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
  ("Les lettres oin", "o, i et n ensemble se lisent [oin] (foin, poing, pingouin).",
-  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "ijklmopqrstuvwx", ""),
+  # No reordering of syllables: no word of the lesson has three.
+  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "jklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- # No dictation: its first level leaves out the words with a silent letter, here all of them.
+ # No dictation, syllable or reordering screens: their first level leaves out the words with a
+ # silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "ijklmoprstuvwx", ""),
+  ["[GRAPHIE]h/#"], "prstuvwx", ""),
 ]
 
 CHAINES = [
@@ -231,9 +233,37 @@ def grapheme_niveau1(sel, p):
         n += 1
     return n
 
+def segmentables(sel, p):
+    """Words that the cutting into syllables asks at its first level: two written syllables or
+    more matching the spoken ones and spelling the word, at most ten graphemes, no silent
+    letter, the syllable with the sound of at most two codes, every grapheme's sound inside a
+    spoken syllable."""
+    n = 0
+    for f in sel:
+        sso, ssp, sgp = f["SSO"], f["SSP"], f["SGP"]
+        if sso.count(".") < 1 or sso.count(".") != ssp.count(".") or sgp.count(".") > 9:
+            continue
+        if sso.replace(".", "") != f["MOT"] or "#" in sgp:
+            continue
+        syl = ssp.split(".")
+        if p and max([len(x) for x in syl if p in x] or [0]) > 2:
+            continue
+        if all(any(g in x for x in syl) for g in sgp.split(".") if g != "#"):
+            n += 1
+    return n
+
 def assez(compte):
     # Three items at least: two words with the sound and one intruder each.
     return compte[0] >= 6 and compte[1] >= 3
+
+def niveau1_orthographe(sel):
+    """Level 1 of the wrong letter (p), of the occurrences in a text (s) and of the hidden word
+    (t) takes no word with a silent letter: three words of at most 9 letters with a letter that
+    can be changed for p, one word of at most 8 letters for s and t."""
+    sans = [f for f in sel if "#" not in f["SGP"]]
+    p = sum(1 for f in sans if len(f["MOT"]) <= 9 and any(c in "aeioubdpqcmnrsvfhkltgj" for c in f["MOT"])) >= 3
+    st = any(len(f["MOT"]) <= 8 for f in sans)
+    return p, st
 
 def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
@@ -254,12 +284,18 @@ def main():
                 ("d" if assez(attaque_rime(sel, p, False)) else "") + "ef"
             # [ui] always stands in a syllable of three sounds or after a silent h.
             graphemes = grapheme_niveau1(sel, p) > 0
-            exos += ("g" if graphemes else "") + "l" + ("n" if graphemes else "")
+            exos += ("g" if graphemes else "") + ("l" if segmentables(sel, p) else "") + \
+                ("n" if graphemes else "")
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):
             # The board offers it only for several spellings, never for letter strings.
             exos = exos.replace("r", "")
+        p1, st1 = niveau1_orthographe(sel)
+        if not p1:
+            exos = exos.replace("p", "")
+        if not st1:
+            exos = exos.replace("s", "").replace("t", "")
         print("%02d %-45s %4d syl=%s deb=%d fin=%d sans#=%d <=9=%d" % (n, titre[:45], len(sel), syl, deb, fin, sm, courts))
         lignes = ["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
                   "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos]

@@ -40,6 +40,7 @@ void InstalleBoitesMessages(QWidget* parent) {
     i.demande = [p](const Message& m) {
         QMessageBox boite(icone(m.icone), VersQt(m.titre), VersQt(m.texte),
                           QMessageBox::Yes | QMessageBox::No, p.data());
+        boite.setDefaultButton(m.nonParDefaut ? QMessageBox::No : QMessageBox::Yes);
         return boite.exec() == QMessageBox::Yes;
     };
     InstalleInterlocuteur(std::move(i));

@@ -7,7 +7,11 @@
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
 #include "exercises/ui/ecran_boite_syllabes.h"
+#include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
+#include "exercises/ui/ecran_lettre_fausse.h"
+#include "exercises/ui/ecran_mise_en_ordre.h"
+#include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_son_present_absent.h"
 
 namespace voliane {
@@ -17,6 +21,10 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
         {"BoiteSyllabes", &CreeEcran<EcranBoiteSyllabes>},
+        {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
+        {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
+        {"Completer", &CreeEcran<EcranCompleter>},
+        {"LettreFausse", &CreeEcran<EcranLettreFausse>},
     };
     return ecrans;
 }

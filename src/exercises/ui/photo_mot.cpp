@@ -4,6 +4,7 @@
 #include "app/son.h"
 #include "app/ui/ressources.h"
 #include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
 #include "exercises/coquille.h"
 
 namespace voliane {
@@ -18,6 +19,14 @@ PhotoMot::PhotoMot(QWidget* parent) : EtiquetteCliquable(parent) {
         if (!entree.empty())
             JoueSon(ResoutChemin(Fn_FichierSonMot(entree)), true);
     });
+}
+
+QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur) {
+    auto* cadre = new QWidget(parent);
+    cadre->setObjectName("cadre");
+    cadre->hide();
+    PlaceTwips(cadre, gauche, haut, largeur, hauteur);
+    return cadre;
 }
 
 } // namespace voliane

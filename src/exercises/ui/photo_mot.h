@@ -13,4 +13,7 @@ class PhotoMot : public EtiquetteCliquable {
     explicit PhotoMot(QWidget* parent);
 };
 
+// The hidden frame that a word's picture is fitted into, placed in twips.
+QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur);
+
 } // namespace voliane

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/ui/boites.h"
+#include "app/ui/fin_signal.h"
 #include "app/ui/ressources.h"
 #include "programme/ui/branchements.h"
 #include "pupils/ui/choix_eleve.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     // standard error and questions are answered No.
     if (!std::getenv("VOLIANE_SANS_BOITES"))
         voliane::InstalleBoitesMessages(&fenetre);
-    if (!fenetre.Charge())
+    // A logout or a shutdown ends the program as its close button does, without questions.
+    voliane::TermineSurSignaux([&fenetre] { fenetre.Termine(); });
+    if (!fenetre.Charge() || voliane::FinDemandee())
         return 0;
     fenetre.show();
     return app.exec();

@@ -159,11 +159,13 @@ void Choix_Eleve::Construit() {
 
     saisie_ = new QLineEdit(support_);
     saisie_->setObjectName("Saisie_Nom");
-    saisie_->setMaxLength(14);
     saisie_->setAlignment(Qt::AlignCenter);
-    // Only what a pupil file can hold: Windows-1252, without the record's own signs.
+    // Only what a pupil file can hold: Windows-1252, without the record's own signs, and
+    // no more than a slot holds. The length is the validator's, not the box's maximum,
+    // which would cut a pasted name silently instead of refusing it.
     saisie_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString::fromUtf8("[^\\[\\]|\\t]*")), saisie_));
+        QRegularExpression(QString::fromUtf8("[^\\[\\]|\\t\\r\\n]{0,%1}").arg(LONGUEUR_NOM)),
+        saisie_));
     saisie_->hide();
     saisie_->installEventFilter(this);
     connect(saisie_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -286,6 +288,13 @@ void Choix_Eleve::Actualise() {
     Montre();
 }
 
+void Choix_Eleve::Termine() {
+    if (ferme_)
+        return;
+    ferme_ = true;
+    regles_.Termine();
+}
+
 void Choix_Eleve::Agit(void (Accueil::*action)()) {
     (regles_.*action)();
     Montre();
@@ -297,14 +306,11 @@ void Choix_Eleve::CliqueNom(int i) {
 }
 
 void Choix_Eleve::MenuNom(int i) {
-    if (regles_.SaisieVisible())
-        return;
     // A right click on another name selects it first, as its tooltip promises.
-    if (i != regles_.Place())
-        CliqueNom(i);
-    if (!regles_.EstSelectionnee(i))
-        return;
-    edition_->popup(QCursor::pos());
+    const bool menu = regles_.OuvreMenu(i);
+    Montre();
+    if (menu)
+        edition_->popup(QCursor::pos());
 }
 
 void Choix_Eleve::Montre() {
@@ -413,6 +419,8 @@ bool Choix_Eleve::Touche(int touche) {
         return regles_.ToucheHaut();
     case Qt::Key_Delete:
         return regles_.ToucheSuppr();
+    case Qt::Key_Escape:
+        return regles_.ToucheEchap();
     case Qt::Key_F6:
         regles_.ToucheF6();
         return true;
@@ -430,6 +438,15 @@ bool Choix_Eleve::eventFilter(QObject* objet, QEvent* e) {
                 Montre();
                 return true;
             }
+        }
+    }
+    // A click anywhere else in the window finishes the name being typed.
+    if (e->type() == QEvent::MouseButtonPress && objet->isWidgetType() && objet != saisie_ &&
+        regles_.SaisieVisible()) {
+        auto* w = static_cast<QWidget*>(objet);
+        if (w->window() == this && !saisie_->isAncestorOf(w)) {
+            regles_.FinitSaisie();
+            Montre();
         }
     }
     if (objet == centralWidget() && e->type() == QEvent::Resize)

@@ -29,6 +29,9 @@ class Choix_Eleve : public QMainWindow {
     bool Charge();
     // Fills the window from the folders already set (the load after the start-up).
     void Actualise();
+    // The program is told to end: finishes the name being typed and closes the sound
+    // channel; the close that follows asks nothing.
+    void Termine();
 
     // The rules behind the window; tests replace the screens it opens.
     Accueil& Regles() { return regles_; }

@@ -1,0 +1,41 @@
+#pragma once
+// A program folder for tests that open exercise screens from the board: the slot list, a
+// group offering every level with palm trees, pupil 0103 Lucie, lesson ZOZI/L_001 on the
+// sound o, and the board's parameter block in the exchange string.
+
+#include <string>
+
+#include "app/dossiers.h"
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/texte.h"
+#include "support/fixtures.h"
+
+namespace voliane::test {
+
+inline void PrepareTableau(DossierTemp& d, const std::string& conseilles) {
+    DefinitDossiers(DossiersParDefaut(d.chemin()));
+    std::string liste, groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
+    for (char c = 'a'; c <= 'x'; ++c) {
+        liste += std::string(1, c) + " - Exercice " + c + "\r\n";
+        groupe += std::string("[") + c + "]FMD\r\n";
+    }
+    d.ecrit("Ressources/Liste_Exercices.txt", liste);
+    d.ecrit("Bilans/01___grp.txt", groupe);
+    d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
+    d.ecrit("Lecons/ZOZI/L_001.txt",
+            "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n[EXERCICES]" +
+                conseilles + "\r\n");
+    ChaineEchange() =
+        "[PHONEME]o\r\n[GRAPHEMES]o\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n"
+        "[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
+        TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
+}
+
+// The last result line of the pupil's file.
+inline std::string DerniereLigneBilan(DossierTemp& d) {
+    const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
+    return lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
+}
+
+} // namespace voliane::test
