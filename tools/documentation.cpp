@@ -165,7 +165,34 @@ void Clique(QWidget* ecran, const QString& nom) {
     QApplication::sendEvent(w, &relache);
 }
 
-void CaptureEcrans() {
+// The teacher menu's entries whose screens this build does not have yet.
+QString MenuNonLivre(Choix_Eleve& fenetre) {
+    const EcransProfesseur p = EcransDuMenuProfesseur(fenetre);
+    QStringList absents;
+    if (!p.bilanGroupes)
+        absents << "« Bilans des groupes »";
+    if (!p.editeur)
+        absents << "« Gestion des progressions »";
+    if (!p.editeurMots)
+        absents << "« Gestion des Mots »";
+    QString texte;
+    if (!absents.isEmpty()) {
+        const QString dernier = absents.takeLast();
+        const QString liste = absents.isEmpty() ? dernier : absents.join(", ") + " et " + dernier;
+        texte = "Dans cette version du logiciel, " + liste +
+                (absents.isEmpty() ? " n'est pas encore disponible"
+                                   : " ne sont pas encore disponibles") +
+                " : le menu le signale par un message et ne modifie rien.";
+    }
+    if (!p.deposeBilans)
+        texte += QString(texte.isEmpty() ? "" : " ") +
+                 "L'envoi des résultats anonymés au serveur n'est pas encore disponible : "
+                 "l'export est seulement enregistré dans le dossier des documents.";
+    return texte;
+}
+
+// Returns what the guide must say about the menu entries this build lacks.
+QString CaptureEcrans() {
     Choix_Eleve fenetre;
     BrancheEcrans(fenetre);
     fenetre.Actualise();
@@ -223,7 +250,7 @@ void CaptureEcrans() {
     astuce.show();
     Capture("astuce", &astuce);
     ChaineEchange() = "00";
-    Menu_Professeur menu({}, &fenetre);
+    Menu_Professeur menu(EcransDuMenuProfesseur(fenetre), &fenetre);
     menu.show();
     Capture("menu_professeur", &menu);
     Parametres_Generaux generaux(&fenetre);
@@ -237,6 +264,7 @@ void CaptureEcrans() {
     dossiers.show();
     Capture("dossiers_install", &dossiers);
     fenetre.Regles().Termine();
+    return MenuNonLivre(fenetre);
 }
 
 // The exercise list of the data pack, one section per slot, true to the build: a slot
@@ -335,7 +363,7 @@ int main(int argc, char** argv) {
     QString md = QString::fromUtf8(f.readAll());
     PrepareEcole(temp.toStdString(), programme);
     ChargeBase();
-    CaptureEcrans();
+    md.replace("{{menu_non_livre}}", CaptureEcrans());
     md.replace("{{exercices}}", Exercices());
 
     if (argc > 4) {
