@@ -93,7 +93,7 @@ TEST_F(GroupesTest, DeletingGroup01Of00To02RenamesThe02Files) {
         test::RecueilMessages non(false);
         Clique(Controle(d.get(), "Btn_SupprimerGroupe"));
         ASSERT_EQ(non.messages.size(), 1u);
-        EXPECT_EQ(non.messages[0].texte, "Etes-vous s\xFBr de vouloir supprimer ce groupe avec "
+        EXPECT_EQ(non.messages[0].texte, "\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec "
                                          "tous ses \xE9l\xE8ves et leurs bilans ?");
         EXPECT_EQ(GroupesExistants().size(), 3u);
     }
