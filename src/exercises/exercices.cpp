@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "exercises/assembler_syllabes.h"
 #include "exercises/associe_image_mot.h"
 #include "exercises/associe_mot_image.h"
 #include "exercises/completer.h"
@@ -43,6 +44,9 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 10, 10, -20, {}, &Cree<Mot_Cache>},
         {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
          false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
+        {"AssemblerSyllabes", "Assembler les syllabes pour constituer le mot manquant", nullptr,
+         false, Besoin::Rien, true, 10, 10, -10, {"b_chimes.mp3", false, "Revenir au menu"},
+         &Cree<AssemblerSyllabes>, &CompilationPresente},
         // Row 0 of the outline costs 35 (Choisit), the others this row's 40.
         {"SilhouetteMot", "Reconna\xEEtre le mot \xE0 sa silhouette", nullptr, false, Besoin::Rien,
          false, 10, 20, -40, {}, &Cree<SilhouetteMot>},

@@ -1,5 +1,6 @@
 #include "teacher/verification_donnees.h"
 
+#include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/script.h"
 #include "app/texte.h"
@@ -63,6 +64,13 @@ class Verificateur {
     explicit Verificateur(fs::path dossier) : dossier_(std::move(dossier)) {}
 
     RapportDonnees Verifie() {
+        // The exercises read their files (compiled syllable lists...) from the program's
+        // folders: for the measure, those of the pack.
+        struct Dossiers {
+            voliane::Dossiers avant = LesDossiers();
+            explicit Dossiers(const fs::path& d) { DefinitDossiers(DossiersParDefaut(d)); }
+            ~Dossiers() { DefinitDossiers(avant); }
+        } dossiers(dossier_);
         VerifieInventaire();
         VerifieBase();
         VerifieCompilations();

@@ -252,6 +252,15 @@ def niveau1_orthographe(sel):
     st = any(len(f["MOT"]) <= 8 for f in sans)
     return p, st
 
+def assemblables(sel):
+    """Level 1 of the syllable assembly (h) takes the words without a silent letter that the
+    compiled same-place list knows (data/Bases/Compile.dat, made by compile_syllabes)."""
+    chemin = os.path.join(RACINE, "data", "Bases", "Compile.dat")
+    if not os.path.exists(chemin):
+        return False
+    connus = {l.split("|")[0] for l in open(chemin, encoding="cp1252", newline="").read().split("\r\n") if l}
+    return any(f["MOT"] in connus for f in sel if "#" not in f["SGP"])
+
 def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
         fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
@@ -269,6 +278,7 @@ def main():
         if p:
             exos = "ab" + ("c" if assez(attaque_rime(sel, p, True)) else "") + \
                 ("d" if assez(attaque_rime(sel, p, False)) else "") + "efg" + \
+                ("h" if assemblables(sel) else "") + \
                 ("l" if segmentables(sel, p) else "") + "n"
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"

@@ -6,6 +6,7 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_assembler_syllabes.h"
 #include "exercises/ui/ecran_associe_image_mot.h"
 #include "exercises/ui/ecran_associe_mot_image.h"
 #include "exercises/ui/ecran_completer.h"
@@ -33,6 +34,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"SyllabesMelangees", &CreeEcran<EcranSyllabesMelangees>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
+        {"AssemblerSyllabes", &CreeEcran<EcranAssemblerSyllabes>},
         {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
         {"OccurrenceMot", &CreeEcran<EcranOccurrenceMot>},
         {"SilhouetteMot", &CreeEcran<EcranSilhouetteMot>},
