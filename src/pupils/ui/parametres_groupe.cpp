@@ -126,7 +126,8 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
         b->setObjectName(QString("Btn_Coche_%1").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { Inverse(k); });
     }
-    findChild<QPushButton*>("Btn_Coche_4")->setToolTip("Correspondance Oral Ecrit");
+    findChild<QPushButton*>("Btn_Coche_4")
+        ->setToolTip(QString::fromUtf8("Correspondance oral-écrit"));
     findChild<QPushButton*>("Btn_Coche_5")->setToolTip("Reconnaissance");
 
     enregistrer_ = Bouton(this, "Btn_Enregistrer", "&Ok", 2940, basCoches + 825, 1440, 420);
@@ -318,9 +319,10 @@ void Parametres_Groupe::Supprime() {
     const int index = Index();
     if (modifie_ || index < 0)
         return;
-    if (!DemandeOuiNon("Etes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses \xE9l\xE8ves "
-                       "et leurs bilans ?",
-                       DepuisQt(windowTitle()), Icone::Question))
+    if (!DemandeOuiNon(
+            "\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses \xE9l\xE8ves "
+            "et leurs bilans ?",
+            DepuisQt(windowTitle()), Icone::Question))
         return;
     Patiente(true);
     const bool bon = SupprimeGroupe(groupe_);
