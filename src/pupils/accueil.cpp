@@ -16,6 +16,7 @@
 #include "pedagogy/methodes.h"
 #include "pupils/groupes.h"
 #include "pupils/parametres.h"
+#include "pupils/site.h"
 
 namespace voliane {
 
@@ -554,7 +555,7 @@ void Accueil::Ferme(std::time_t maintenant) {
     FermeSons();
     if (termine_)
         return;
-    if (!RappelMiseAJourDu(LesDossiers().bilans / "Coordonnees.dat", maintenant))
+    if (!RappelMiseAJourDu(FichierSite(), maintenant))
         return;
     const std::string question =
         "Des mises \xE0 jour pour le logiciel ou les exercices sont peut-\xEAtre disponibles. "

@@ -268,6 +268,21 @@ void CoupeAChaqueEtape(GroupesTest& t, const std::function<void()>& prepare,
     }
 }
 
+TEST_F(GroupesTest, OpeningTheDialogFinishesADeletionCutShort) {
+    for (const char* g : {"00", "01", "02"})
+        CreeGroupe(g);
+    LimiteEtapesGroupes(20);
+    EXPECT_FALSE(SupprimeGroupe(0));
+    LimiteEtapesGroupes(-1);
+    EXPECT_TRUE(fs::exists(p.bilans() / "groupes_en_cours.txt"));
+    auto d = Ouvre("[NOUVEAU]0\r\n[GROUPE]00\r\n");
+    ASSERT_EQ(liste(d.get())->count(), 2);
+    EXPECT_EQ(liste(d.get())->item(0)->text(), "G01");
+    EXPECT_EQ(liste(d.get())->item(1)->text(), "G02");
+    EXPECT_EQ(NomEleve(FichierEleve(1, 4)), "E0204");
+    EXPECT_FALSE(fs::exists(p.bilans() / "groupes_en_cours.txt"));
+}
+
 TEST_F(GroupesTest, AMoveCutShortAtAnyStepIsFinishedWithEveryPupil) {
     const auto prepare = [this] {
         CreeGroupe("00");

@@ -126,7 +126,8 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
         b->setObjectName(QString("Btn_Coche_%1").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { Inverse(k); });
     }
-    findChild<QPushButton*>("Btn_Coche_4")->setToolTip("Correspondance Oral Ecrit");
+    findChild<QPushButton*>("Btn_Coche_4")
+        ->setToolTip(QString::fromUtf8("Correspondance oral-écrit"));
     findChild<QPushButton*>("Btn_Coche_5")->setToolTip("Reconnaissance");
 
     enregistrer_ = Bouton(this, "Btn_Enregistrer", "&Ok", 2940, basCoches + 825, 1440, 420);
