@@ -6,9 +6,11 @@
 
 #include "app/fichiers.h"
 #include "app/script.h"
+#include "app/verrou.h"
 #include "pupils/dossier_bilans.h"
 #include "pupils/eleves.h"
 #include "pupils/groupes.h"
+#include "support/droits.h"
 
 using namespace voliane;
 
@@ -223,4 +225,36 @@ TEST(Eleves, IdentifiantsEtNomsDeFichiers) {
     }
     EXPECT_TRUE(FichierEleve(100, 0).empty());
     EXPECT_TRUE(FichierEleve(0, 32).empty());
+}
+
+TEST(Eleves, LeVerrouResteSurUnFichierQuAucuneRecritureNeRemplace) {
+    test::ProgrammeTemp p;
+    const auto f = FichierEleve(0, 1);
+    ASSERT_TRUE(EcritEleve(f, "Paul", ""));
+    const auto verrou = FichierVerrou(f);
+    EXPECT_EQ(verrou, p.bilans() / ".0001_elv.txt.verrou");
+    ASSERT_TRUE(std::filesystem::exists(verrou));
+    struct stat avant {};
+    ASSERT_EQ(::stat(verrou.c_str(), &avant), 0);
+    for (const char* nom : {"Paule", "Paulette", "Paul"})
+        ASSERT_TRUE(EcritEleve(f, nom, ""));
+    struct stat apres {};
+    ASSERT_EQ(::stat(verrou.c_str(), &apres), 0);
+    EXPECT_EQ(apres.st_ino, avant.st_ino) << "rewrites rename over the pupil file, not the lock";
+    {
+        VerrouFichier tenu(f);
+        EXPECT_TRUE(tenu.Tenu());
+    }
+    // Where no lock file can be made, the file itself is locked.
+    std::filesystem::remove(verrou);
+    std::filesystem::permissions(p.bilans(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    {
+        test::SansDroitsRoot droits;
+        VerrouFichier tenu(f);
+        EXPECT_TRUE(tenu.Tenu());
+    }
+    std::filesystem::permissions(p.bilans(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_FALSE(std::filesystem::exists(verrou));
 }
