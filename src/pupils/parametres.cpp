@@ -45,6 +45,7 @@ ParametresGeneraux LitParametres() {
     p.autoInscription = ValeurEntiere(LitCle("[ELV_AUTO_INSCRIPTION]", t)) != 0;
     p.creerGroupe = ValeurEntiere(LitCle("[ELV_CREER_GROUPE]", t)) == 1;
     p.motPasseCrypte = LitCle("[MOP]", t);
+    p.separateur = static_cast<int>(ValeurEntiere(LitCle("[SEPARATEUR]", t)));
     return p;
 }
 
@@ -53,12 +54,13 @@ bool EcritParametre(std::string_view cle, std::string_view valeur) {
     return CreeChemin(LesDossiers().bilans) &&
            ModifieFichierTexte(FichierParametres(), "les param\xE8tres g\xE9n\xE9raux",
                                [&](std::string& t) {
-               // A file gone meanwhile comes back with its defaults, not with one key.
-               if (t.empty())
-                   t = TexteParametresParDefaut();
-               t = EcritCle(cle, t, v);
-               return true;
-           });
+                                   // A file gone meanwhile comes back with its defaults, not with
+                                   // one key.
+                                   if (t.empty())
+                                       t = TexteParametresParDefaut();
+                                   t = EcritCle(cle, t, v);
+                                   return true;
+                               });
 }
 
 std::string MotPasseProfesseur() {
@@ -69,16 +71,45 @@ bool MotPasseProfesseurPermis(std::string_view motPasse) {
     return motPasse.find_first_of("|\r\n") == std::string_view::npos;
 }
 
-bool EcritMotPasseProfesseur(std::string_view motPasse) {
-    // The password travels to the password dialog in a "|"-separated request, where such a
-    // character would cut it.
-    if (!MotPasseProfesseurPermis(motPasse)) {
-        Signale("Le mot de passe ne peut pas contenir le caract\xE8re \xAB | \xBB ni de saut de "
-                "ligne : il n'a pas \xE9t\xE9 enregistr\xE9.",
-                "Mot de passe", Icone::Avertissement);
+namespace {
+
+// The password travels to the password dialog in a "|"-separated request, where such a
+// character would cut it: it is refused before anything is written.
+bool motPasseRefuse(std::string_view motPasse) {
+    if (MotPasseProfesseurPermis(motPasse))
         return false;
-    }
+    Signale("Le mot de passe ne peut pas contenir le caract\xE8re \xAB | \xBB ni de saut de "
+            "ligne : il n'a pas \xE9t\xE9 enregistr\xE9.",
+            "Mot de passe", Icone::Avertissement);
+    return true;
+}
+
+} // namespace
+
+bool EcritMotPasseProfesseur(std::string_view motPasse) {
+    if (motPasseRefuse(motPasse))
+        return false;
     return EcritParametre("[MOP]", CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
+}
+
+bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPasse) {
+    if (motPasseRefuse(motPasse))
+        return false;
+    const auto bit = [](bool b) { return b ? "1" : "0"; };
+    const std::string mop =
+        ValeurSure(CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
+    const int separateur = p.separateur >= 0 && p.separateur <= 3 ? p.separateur : 0;
+    return CreeChemin(LesDossiers().bilans) &&
+           ModifieFichierTexte(
+               FichierParametres(), "les param\xE8tres g\xE9n\xE9raux", [&](std::string& t) {
+                   t = EcritCle("[ASTUCE]", t, bit(p.astuce));
+                   t = EcritCle("[PLEIN_ECRAN]", t, bit(p.pleinEcran));
+                   t = EcritCle("[ELV_CREER_GROUPE]", t, bit(p.creerGroupe));
+                   t = EcritCle("[ELV_AUTO_INSCRIPTION]", t, bit(p.autoInscription));
+                   t = EcritCle("[MOP]", t, mop);
+                   t = EcritCle("[SEPARATEUR]", t, std::to_string(separateur));
+                   return true;
+               });
 }
 
 std::string RendSeparateur() {

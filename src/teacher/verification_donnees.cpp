@@ -1,5 +1,6 @@
 #include "teacher/verification_donnees.h"
 
+#include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/script.h"
 #include "app/texte.h"
@@ -10,6 +11,7 @@
 #include "pedagogy/catalogue.h"
 #include "pedagogy/lecon.h"
 #include "pedagogy/methodes.h"
+#include "teacher/compilation.h"
 
 #include <algorithm>
 #include <fstream>
@@ -62,8 +64,16 @@ class Verificateur {
     explicit Verificateur(fs::path dossier) : dossier_(std::move(dossier)) {}
 
     RapportDonnees Verifie() {
+        // The exercises read their files (compiled syllable lists...) from the program's
+        // folders: for the measure, those of the pack.
+        struct Dossiers {
+            voliane::Dossiers avant = LesDossiers();
+            explicit Dossiers(const fs::path& d) { DefinitDossiers(DossiersParDefaut(d)); }
+            ~Dossiers() { DefinitDossiers(avant); }
+        } dossiers(dossier_);
         VerifieInventaire();
         VerifieBase();
+        VerifieCompilations();
         VerifieCatalogue();
         VerifieMethodes();
         return std::move(rapport_);
@@ -166,6 +176,25 @@ class Verificateur {
             VerifieMot(base[i], fims);
             if (i > 0 && EgalSansCasse(LitFicheMot(base[i - 1]).mot, LitFicheMot(base[i]).mot))
                 Erreur(LitFicheMot(base[i]).mot, T("mot en double"));
+        }
+    }
+
+    // The syllable-assembly screen reads the compiled lists: they must be what the compiler
+    // makes of this base with the pack's seed.
+    void VerifieCompilations() {
+        Hasard h;
+        h.FixeGraine(kGraineCompilation);
+        for (const bool toutePlace : {false, true}) {
+            const std::string nom = toutePlace ? kFichierCompileD : kFichierCompile;
+            const fs::path f = dossier_ / "Bases" / nom;
+            if (!FichierExiste(f)) {
+                Erreur(nom, T("fichier absent : lancez compile_syllabes"));
+                continue;
+            }
+            const std::string texte = LitFichierBrut(f, nom);
+            h.ReInitialise();
+            if (texte != CompileSyllabes(Base(), toutePlace, h))
+                Erreur(nom, T("ne correspond plus à la base de mots : relancez compile_syllabes"));
         }
     }
 
@@ -344,38 +373,7 @@ class Verificateur {
             else if (n == kTropPeuDeMots)
                 Erreur(ou,
                        T("exercice ") + lettre + T(" conseillé sans assez de mots au niveau 1"));
-            else if (n == kEcranAbsent && (slot == 2 || slot == 3) && m.phoneme) {
-                // Until its screen is built, the rime and onset slots are judged by counts.
-                const auto& [sons, intrus] = slot == 2 ? m.rime : m.attaque;
-                if (sons < 2 || intrus < 1)
-                    Erreur(ou, T("exercice ") + lettre + T(" conseillé sans assez de mots : ") +
-                                   std::to_string(sons) + T(" avec le son à sa place, ") +
-                                   std::to_string(intrus) + T(" sans"));
-            }
         }
-    }
-
-    // The words of the sound-at-the-end (fin) or sound-at-the-start screen, as that screen
-    // sorts them: with the sound at its place, or intruders.
-    static void CompteAttaqueRime(const FicheMot& f, const std::string& son, bool fin,
-                                  std::pair<int, int>& compte) {
-        if (f.noec == "1")
-            return;
-        const auto segments = Decoupe(f.sgp, ".");
-        if (std::count(segments.begin(), segments.end(), son) >= 2)
-            return;
-        if (fin && !segments.empty() && segments.back() == (son == "*" ? "#" : "*"))
-            return;
-        std::vector<std::string> sons;
-        for (const auto& s : segments)
-            if (s != "#")
-                sons.push_back(s);
-        if (sons.empty())
-            return;
-        if ((fin ? sons.back() : sons.front()) == son)
-            ++compte.first;
-        else
-            ++compte.second;
     }
 
     MesureLecon Mesure(const Lecon& l, const std::string& code, const std::string& fichier,
@@ -424,10 +422,6 @@ class Verificateur {
                 ++m.sansMuette;
             if (f.mot.size() <= 9)
                 ++m.courts;
-            if (m.phoneme) {
-                CompteAttaqueRime(f, m.son, true, m.rime);
-                CompteAttaqueRime(f, m.son, false, m.attaque);
-            }
         }
         if (m.phoneme) {
             if (!codes_.count(m.son))

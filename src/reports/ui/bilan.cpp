@@ -68,7 +68,7 @@ Bilan::Bilan(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    legende_ = LegendeProgramme() + " - Bilan des groupes";
+    legende_ = DepuisQt(LegendeProgramme()) + " - Bilan des groupes";
     setWindowTitle(VersQt(legende_));
     RedimensionneTwips(this, 13815, 9345);
     setFixedSize(size());

@@ -90,7 +90,7 @@ BilanHistogramme::BilanHistogramme(QWidget* parent) : QDialog(parent) {
     // The result labels stay transparent: their bars show through.
     for (auto* e : etiquettes_)
         e->setAutoFillBackground(false);
-    const std::string legende = nom_ + " - Bilan " + LegendeProgramme();
+    const std::string legende = nom_ + " - Bilan " + DepuisQt(LegendeProgramme());
     titre_->setText(VersQt(legende));
 
     connect(quitter, &QAbstractButton::clicked, this, [this] {
@@ -160,7 +160,7 @@ void BilanHistogramme::Dispose() {
 
 void BilanHistogramme::ExportePdf() {
     const auto f = FichierDocument(DateDuJour(), "_Bilan_" + nom_ + "_", ".pdf");
-    const std::string legende = LegendeProgramme();
+    const std::string legende = DepuisQt(LegendeProgramme());
     EcritEtPropose(
         f, [&] { return EcritPdfBilanEleve(f, entrees_, pages_.DebutPdf(), nom_, legende); },
         QuestionOuvrePdf(f), legende);
@@ -170,7 +170,7 @@ void BilanHistogramme::ExporteTableur() {
     const auto f = FichierDocument(DateDuJour(), "_Bilan_" + nom_ + "_", ".csv");
     EcritEtPropose(
         f, [&] { return EcritDocument(f, TexteTableurEleve(fichier_, nom_, RendSeparateur())); },
-        QuestionOuvreTableur(f, true), LegendeProgramme());
+        QuestionOuvreTableur(f, true), DepuisQt(LegendeProgramme()));
 }
 
 } // namespace voliane

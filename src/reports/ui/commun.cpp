@@ -13,13 +13,6 @@
 
 namespace voliane {
 
-std::string LegendeProgramme() {
-    const QWidget* principale = FenetrePrincipale();
-    if (principale && !principale->windowTitle().isEmpty())
-        return DepuisQt(principale->windowTitle());
-    return "Voliane pour apprendre \xE0 lire";
-}
-
 std::string DateDuJour() {
     return DateResultat(std::chrono::system_clock::now());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the report screens share: the program's caption, the hourglass, and writing a
+// What the report screens share: the hourglass, and writing a
 // document then offering to open it.
 
 #include <QColor>
@@ -8,9 +8,6 @@
 #include <string>
 
 namespace voliane {
-
-// The main window's caption (Windows-1252).
-std::string LegendeProgramme();
 
 // Today as "yyyymmdd", as the documents' names begin.
 std::string DateDuJour();
