@@ -215,8 +215,10 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
         }
         if (!LitFichier(bilans / CheminDe(nomFichier), contenu))
             continue;
+        // The file is about as long as the pupil files; reserved ahead, it is not copied as
+        // it grows.
         if (t.capacity() < t.size() + contenu.size() * 2)
-            t.reserve(t.size() + contenu.size() * 2 * (fichiers.size() - i));
+            t.reserve(t.size() + contenu.size() * 5 / 4 * (fichiers.size() - i));
         // The group and the pupil, formatted once per pupil.
         std::string debutLigne;
         ajouteChamp(debutLigne, g->second, separateur, true);
