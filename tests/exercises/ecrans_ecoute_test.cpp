@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <map>
+#include <set>
 
 #include "app/dossiers.h"
 #include "app/echange.h"
@@ -14,6 +15,7 @@
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "exercises/mots_fixture.h"
+#include "exercises/ui/ecran_attaque_rime.h"
 #include "exercises/ui/ecran_boite_syllabes.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "lexicon/base_mots.h"
@@ -153,6 +155,78 @@ TEST_F(EcransEcoute, BoiteSyllabes) {
     EXPECT_EQ(ligne, "[ID]ZOZIL_001|[EX]a|[N]1|[M]3|[J]3|[F]1");
     // Each word counted right: its rank 5 + 5.
     EXPECT_EQ(Faits(), (std::map<std::string, int>{{"domino", 10}, {"moto", 10}, {"radio", 10}}));
+}
+
+TEST_F(EcransEcoute, AttaqueRime) {
+    // Four words ending with o, among them robot and its silent t; two ending otherwise.
+    const std::set<std::string> intrus = {"bocal", "tortue"};
+    Mot(test::Entree("velo", "v.\xE9.l.o", "v.e.l.o", "v\xE9.lo", "ve.lo"));
+    Mot(test::Entree("radio", "r.a.d.i.o", "R.a.d.j.o", "ra.dio", "Ra.djo"));
+    Mot(test::Entree("judo", "j.u.d.o", "Z.y.d.o", "ju.do", "Zy.do"));
+    Mot(test::Entree("sirop", "s.i.r.o.p", "s.i.R.o.#", "si.rop", "si.Ro"));
+    Mot(test::Entree("bocal", "b.o.c.a.l", "b.o.k.a.l", "bo.cal", "bo.kal"));
+    Mot(test::Entree("tortue", "t.o.r.t.u.e", "t.o.R.t.y.#", "tor.tue", "toR.ty"));
+    // Left out: o twice, and a spoken final e.
+    Mot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"));
+    Mot(test::Entree("pomme", "p.o.mm.e", "p.o.m.*", "pom.me", "po.m*"));
+    const std::string ligne = Joue<EcranAttaqueRime>(2, [&](EcranAttaqueRime* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Son pr\xC3\xA9sent en rime - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        EXPECT_EQ(e->Logique().tailleSerie, 4);
+        bool faute = false;
+        for (int item = 0; item < 2; ++item) {
+            int x = -1;
+            std::vector<int> bons;
+            for (int i = 0; i < 3; ++i) {
+                auto* b = Controle<BoutonImage>(e, ("Btn_Reponse_" + std::to_string(i)).c_str());
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_EQ(b->Tag(), 320);
+                const std::string mot = MotDe(Controle(e, ("photo_" + std::to_string(i)).c_str()));
+                if (intrus.count(mot))
+                    x = i;
+                else
+                    bons.push_back(i);
+            }
+            ASSERT_GE(x, 0);
+            ASSERT_EQ(bons.size(), 2u);
+            auto bouton = [&](int i) {
+                return Controle<BoutonImage>(e, ("Btn_Reponse_" + std::to_string(i)).c_str());
+            };
+            if (!faute) {
+                Clique(bouton(x));
+                EXPECT_FALSE(bouton(x)->isEnabled());
+                EXPECT_EQ(bouton(x)->Image(), 341);
+                faute = true;
+            }
+            Clique(bouton(bons[0]));
+            EXPECT_FALSE(e->Suivant()->isEnabled());
+            // The word found is written under its picture, its o highlighted.
+            const std::string col = "Etiq_Pho" + std::to_string(bons[0]) + "_";
+            bool surligne = false;
+            for (int j = 0; j < 12; ++j) {
+                auto* l = Controle<QLabel>(e, (col + std::to_string(j)).c_str());
+                if (l->isVisible() && l->text() == "o")
+                    surligne = l->palette().color(QPalette::Window) == QColor(112, 112, 255);
+            }
+            EXPECT_TRUE(surligne);
+            Clique(bouton(bons[1]));
+            EXPECT_TRUE(e->Suivant()->isEnabled());
+            if (item == 0) {
+                EXPECT_EQ(bouton(x)->Image(), 343);
+                EXPECT_EQ(e->Logique().palmiers[0], "083");
+                // A found word's button goes on.
+                Clique(bouton(bons[0]));
+            }
+        }
+        EXPECT_EQ(e->Suivant()->Tag(), 120);
+        EXPECT_EQ(DepuisQt(e->Suivant()->toolTip()), "Revenir au menu");
+        Clique(e->Suivant());
+    });
+    EXPECT_EQ(ligne, "[ID]ZOZIL_001|[EX]c|[N]1|[M]4|[J]4|[F]1");
+    // The four words with the sound, credited 5 each on top of their rank.
+    EXPECT_EQ(Faits(), (std::map<std::string, int>{
+                           {"judo", 10}, {"radio", 10}, {"sirop", 10}, {"velo", 10}}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_attaque_rime.h"
 #include "exercises/ui/ecran_boite_syllabes.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
@@ -21,6 +22,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
         {"BoiteSyllabes", &CreeEcran<EcranBoiteSyllabes>},
+        {"AttaqueRime", &CreeEcran<EcranAttaqueRime>},
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
         {"Completer", &CreeEcran<EcranCompleter>},
