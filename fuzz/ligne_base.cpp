@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        "[FIM]", "[DIFF]", "[RANG]", "[NOEC]"};
     for (const std::string& e : base) {
         verifie(e.find_first_of("\r\n") == std::string::npos);
+        // Only records that keep the rules reach the list.
+        verifie(DefautLigneMot("[MOT]" + e).empty());
         // The quick field reader agrees with the tagged-text reader on the restored record.
         const std::string balise = "[MOT]" + Remplace(e, "\t", CRLF);
         for (const char* cle : cles)

@@ -73,7 +73,7 @@ bool PrepareDossiers(const fs::path& programme, const std::string& titre) {
         const std::string documents = LitCle(kCleDocuments, texte);
         if (!documents.empty()) {
             d.documents = DossierRedirige(documents, programme);
-            if (!ContinueSansDossier(d.documents, "été trouve", titre))
+            if (!ContinueSansDossier(d.documents, "été trouvé", titre))
                 return false;
         }
     }

@@ -488,8 +488,8 @@ int NettoieTemporaires(const fs::path& dossier, std::int64_t maintenant) {
         if (arobase != std::string::npos && ecrivain.substr(arobase + 1) == nomPoste()) {
             // This computer's writer: its file goes once the process is gone, not before.
             const long n = std::stol(pid);
-            perime = n > 0 && n != ::getpid() && ::kill(static_cast<pid_t>(n), 0) != 0 &&
-                     errno == ESRCH;
+            perime =
+                n > 0 && n != ::getpid() && ::kill(static_cast<pid_t>(n), 0) != 0 && errno == ESRCH;
         } else {
             // Another computer's writer, or one of unknown origin: a save takes a moment,
             // so a file left an hour ago belongs to no one any more.

@@ -20,6 +20,8 @@ class Hasard {
     double Suivant();
     // Position of an entry drawn from a list of n: r × (n − 1) rounded, halves to even.
     int Tirage(int n);
+    // A position among n with every one equally likely: floor(r × n).
+    int Uniforme(int n);
 
   private:
     std::mt19937_64 moteur_{std::random_device{}()};

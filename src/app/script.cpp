@@ -10,7 +10,7 @@ namespace {
 
 void verifieCle(std::string_view cle) {
     if (!CommencePar(cle, "[") || !FinitPar(cle, "]")) {
-        Signale("Attention : Erreur dans la Cle " + std::string(cle) +
+        Signale("Attention : Erreur dans la Cl\xE9 " + std::string(cle) +
                     "\r\nLe programme va n\xE9"
                     "anmoins continuer.",
                 "D\xE9"

@@ -45,7 +45,8 @@ VerrouFichier::VerrouFichier(const std::filesystem::path& chemin) {
         int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return;
-        struct stat tenu {}, actuel{};
+        struct stat tenu {
+        }, actuel{};
         if (!verrouille(fd)) {
             ::close(fd);
             return;

@@ -129,6 +129,13 @@ ListeTriee ConstruitSerie(const SourcesMots& sources,
     return serie;
 }
 
+bool MotCourt(const std::string& entreeBase, int longueurMax, bool sansMuet) {
+    const size_t n = std::min(entreeBase.find('\t'), entreeBase.size());
+    if (n == 0 || static_cast<int>(n) > longueurMax)
+        return false;
+    return !sansMuet || !Contient(LitCleTab("[SGP]", entreeBase), "#");
+}
+
 void TronqueSerie(ListeTriee& serie, int m) {
     while (serie.Taille() > std::max(m, 0))
         serie.Retire(serie.Taille() - 1);

@@ -72,6 +72,9 @@ std::string EntreeBase(const ListeTriee& base, std::string_view entree);
 // history, sorted so the least practised words come first.
 ListeTriee ConstruitSerie(const SourcesMots& sources,
                           const std::function<bool(const std::string& entreeBase)>& filtre);
+// A word of 1 to longueurMax characters, and without a silent grapheme ("#" in [SGP]) when
+// sansMuet: the series filter of the spelling screens.
+bool MotCourt(const std::string& entreeBase, int longueurMax, bool sansMuet);
 // Drops entries from the end (the most practised words) until at most m remain.
 void TronqueSerie(ListeTriee& serie, int m);
 

@@ -2,16 +2,25 @@
 
 #include <stdexcept>
 
-#include "exercises/attaque_rime.h"
-#include "exercises/boite_syllabes.h"
+#include "exercises/assembler_syllabes.h"
+#include "exercises/associe_image_mot.h"
+#include "exercises/associe_mot_image.h"
 #include "exercises/completer.h"
 #include "exercises/ecris_mot.h"
 #include "exercises/lettre_fausse.h"
-#include "exercises/localise_phoneme.h"
-#include "exercises/localise_syllabe.h"
 #include "exercises/mise_en_ordre.h"
 #include "exercises/segmente_en_syllabes.h"
+#include "exercises/mot_cache.h"
+#include "exercises/occurrence_mot.h"
+#include "exercises/memory.h"
+#include "exercises/silhouette_mot.h"
+#include "exercises/attaque_rime.h"
+#include "exercises/boite_syllabes.h"
+#include "exercises/localise_phoneme.h"
+#include "exercises/localise_syllabe.h"
 #include "exercises/son_present_absent.h"
+#include "exercises/syllabe_intruse.h"
+#include "exercises/syllabes_melangees.h"
 
 namespace voliane {
 
@@ -37,10 +46,30 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
         {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,
          true, 20, 5, -10, {}, &Cree<SegmenteEnSyllabes>},
+        {"SyllabeIntruse", "Syllabe intruse", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<SyllabeIntruse>},
+        {"SyllabesMelangees", "Assembler les syllabes m\xE9lang\xE9" "es", nullptr, false, Besoin::Rien,
+         true, 10, 10, 0, {"B_GLISSAD.WAV", false, nullptr}, &Cree<SyllabesMelangees>},
         {"LettreFausse", "Trouver la lettre fausse", nullptr, false, Besoin::Rien,
          true, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LettreFausse>},
+        {"OccurrenceMot", "Retrouver les occurrences du mot", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {}, &Cree<OccurrenceMot>},
+        {"Mot_Cache", "Mot cach\xE9 dans la grille", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {}, &Cree<Mot_Cache>},
         {"Completer", "Compl\xE9ter le mot", nullptr, false, Besoin::GraphemesPointes,
          false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
+        {"AssemblerSyllabes", "Assembler les syllabes pour constituer le mot manquant", nullptr,
+         false, Besoin::Rien, true, 10, 10, -10, {"b_chimes.mp3", false, "Revenir au menu"},
+         &Cree<AssemblerSyllabes>, &CompilationPresente},
+        // Row 0 of the outline costs 35 (Choisit), the others this row's 40.
+        {"SilhouetteMot", "Reconna\xEEtre le mot \xE0 sa silhouette", nullptr, false, Besoin::Rien,
+         false, 10, 20, -40, {}, &Cree<SilhouetteMot>},
+        {"AssocieImageMot", "Trouver le mot qui correspond \xE0 l'image", nullptr, false, Besoin::Rien,
+         false, 10, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<AssocieImageMot>},
+        {"AssocieMotImage", "Associer mot et image", nullptr, false, Besoin::Rien,
+         false, 10, 7, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<AssocieMotImage>},
+        {"Memory", "Memory", nullptr, false, Besoin::Rien,
+         true, 10, 10, -20, {"b_chimes.mp3", true, " Revenir au menu "}, &Cree<Memory>},
     };
     // clang-format on
     return fiches;

@@ -42,12 +42,10 @@ LettreRemplacee TireLettreFausse(std::string_view mot) {
     }
     if (places.empty())
         return {};
-    const int p =
-        places[static_cast<size_t>(Alea().Suivant() * static_cast<double>(places.size()))];
+    const int p = places[static_cast<size_t>(Alea().Uniforme(static_cast<int>(places.size())))];
     std::string autres = LettresDeClasse(ClasseLettreFausse(mot[static_cast<size_t>(p)]));
     autres.erase(autres.find(mot[static_cast<size_t>(p)]), 1);
-    const char c =
-        autres[static_cast<size_t>(Alea().Suivant() * static_cast<double>(autres.size()))];
+    const char c = autres[static_cast<size_t>(Alea().Uniforme(static_cast<int>(autres.size())))];
     return {p, c};
 }
 
@@ -100,10 +98,7 @@ void LettreFausse::PrepareListe() {
     // without a replaceable letter would never get its wrong letter.
     const int longueur = std::min(2 * L + 9, kLongueurMaxLettreFausse);
     serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
-        const std::string mot = MotDe(e);
-        if (mot.empty() || static_cast<int>(mot.size()) > longueur || !ALettreRemplacable(mot))
-            return false;
-        return L > 0 || !Contient(LitCleTab("[SGP]", e), "#");
+        return MotCourt(e, longueur, L == 0) && ALettreRemplacable(MotDe(e));
     });
     TronqueSerie(serie_, 3 * L + 12);
     const int n = serie_.Taille() / 3 * 3;

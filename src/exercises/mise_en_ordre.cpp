@@ -101,7 +101,9 @@ ClicPiece LignePieces::Clic(int piece) {
 MiseEnOrdre::MiseEnOrdre(SourcesMots sources, ParametresExercice parametres)
     : SerieExercice(FicheDe("MiseEnOrdre"), std::move(sources), std::move(parametres)) {}
 
-int MiseEnOrdre::Mode() const { return static_cast<int>(ValeurEntiere(parametres_.mode)); }
+int MiseEnOrdre::Mode() const {
+    return static_cast<int>(ValeurEntiere(parametres_.mode));
+}
 
 void MiseEnOrdre::PrepareListe() {
     const int mode = Mode();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/hasard.h"
+#include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "lexicon/selection.h"
 
 namespace voliane {
@@ -11,10 +13,6 @@ namespace voliane {
 namespace {
 
 const std::string kAlphabet = "abcdefghijklmnopqrstuvwxyz";
-
-int Tire(size_t n) {
-    return static_cast<int>(Alea().Suivant() * static_cast<double>(n));
-}
 
 // The words that can fill the grid: not blank and not containing the hidden word.
 std::vector<std::string> Remplissages(const ListeTriee& liste, bool entreesLecon,
@@ -71,8 +69,10 @@ GrilleMot ConstruitGrille(std::string_view mot, int n, const ListeTriee& lecon,
     for (int k = 0; k < n * n; ++k) {
         if (attente.empty()) {
             attente = sources.empty()
-                          ? std::string(1, kAlphabet[static_cast<size_t>(Tire(kAlphabet.size()))])
-                          : sources[static_cast<size_t>(Tire(sources.size()))];
+                          ? std::string(1, kAlphabet[static_cast<size_t>(Alea().Uniforme(
+                                               static_cast<int>(kAlphabet.size())))])
+                          : sources[static_cast<size_t>(
+                                Alea().Uniforme(static_cast<int>(sources.size())))];
         }
         g.lettres += attente[0];
         attente.erase(0, 1);
@@ -99,8 +99,8 @@ GrilleMot ConstruitGrille(std::string_view mot, int n, const ListeTriee& lecon,
         for (int i = 0; i < g.longueur; ++i) {
             const int k = debut + i * pas;
             if (!g.DuMot(k)) {
-                g.lettres[static_cast<size_t>(k)] =
-                    absentes[static_cast<size_t>(Tire(absentes.size()))];
+                g.lettres[static_cast<size_t>(k)] = absentes[static_cast<size_t>(
+                    Alea().Uniforme(static_cast<int>(absentes.size())))];
                 break;
             }
         }
@@ -119,7 +119,7 @@ CasesMotCache::Reponse CasesMotCache::Clique(int k) {
     if (k < 0 || k >= static_cast<int>(etats_.size()))
         return Reponse::Rien;
     EtatCase& e = etats_[static_cast<size_t>(k)];
-    if (e == EtatCase::Trouvee || e == EtatCase::Eteinte)
+    if (e == EtatCase::Trouvee || e == EtatCase::Eteinte || Complet())
         return Reponse::Rien;
     if (!grille_.DuMot(k)) {
         e = EtatCase::Fausse;
@@ -129,7 +129,7 @@ CasesMotCache::Reponse CasesMotCache::Clique(int k) {
     if (!Complet())
         return Reponse::Juste;
     for (EtatCase& autre : etats_) {
-        if (autre != EtatCase::Trouvee)
+        if (autre == EtatCase::Cliquable)
             autre = EtatCase::Eteinte;
     }
     return Reponse::Complet;
@@ -141,6 +141,54 @@ bool CasesMotCache::Complet() const {
             return false;
     }
     return true;
+}
+
+Mot_Cache::Mot_Cache(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("Mot_Cache"), std::move(sources), std::move(parametres)) {}
+
+void Mot_Cache::PrepareListe() {
+    const int L = niveau;
+    serie_ = ConstruitSerie(
+        sources_, [&](const std::string& e) { return MotCourt(e, TailleGrille(L), L == 0); });
+    FinitSerie(serie_, 2 * L + 6);
+}
+
+std::string Mot_Cache::DebutItem() {
+    DebuteItem();
+    const Tirage t = TireMot(serie_);
+    entree_ = t.base;
+    mot_ = t.mot;
+    static const ListeTriee vide;
+    cases_ = CasesMotCache(ConstruitGrille(mot_, TailleGrille(niveau),
+                                           sources_.lecon ? *sources_.lecon : vide,
+                                           sources_.base ? *sources_.base : vide));
+    return entree_;
+}
+
+CasesMotCache::Reponse Mot_Cache::Clique(int k) {
+    const CasesMotCache::Reponse r = cases_.Clique(k);
+    switch (r) {
+    case CasesMotCache::Reponse::Faux:
+        Faux();
+        break;
+    case CasesMotCache::Reponse::Juste:
+    case CasesMotCache::Reponse::Complet:
+        // The palm tree grows with each letter, the gauge with each word.
+        if (PalmiersVisibles())
+            NoteReponse(item, pas);
+        break;
+    case CasesMotCache::Reponse::Rien:
+        break;
+    }
+    if (r == CasesMotCache::Reponse::Complet) {
+        ++justes;
+        if (!PalmiersVisibles())
+            NoteReponse(item, pas);
+        if (sources_.crediteMot && !entree_.empty())
+            sources_.crediteMot(entree_, 8);
+        TermineItem();
+    }
+    return r;
 }
 
 } // namespace voliane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/liste_triee.h"
+#include "exercises/coquille.h"
 
 namespace voliane {
 
@@ -52,6 +53,29 @@ class CasesMotCache {
   private:
     GrilleMot grille_;
     std::vector<EtatCase> etats_;
+};
+
+class Mot_Cache : public SerieExercice {
+  public:
+    Mot_Cache(SourcesMots sources, ParametresExercice parametres);
+
+    // Words as long as the grid at most (8, 10, 10 letters).
+    void PrepareListe() override;
+    // Draws the next word and hides it in a new grid; returns its base entry.
+    std::string DebutItem();
+    CasesMotCache::Reponse Clique(int k);
+
+    const CasesMotCache& Cases() const { return cases_; }
+    const std::string& Mot() const { return mot_; }
+    bool MotEcrit() const { return niveau < 2; }
+    bool DitLeMot() const { return niveau == 0; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    std::string entree_;
+    std::string mot_;
+    CasesMotCache cases_;
 };
 
 } // namespace voliane

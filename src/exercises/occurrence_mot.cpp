@@ -5,16 +5,14 @@
 #include <cstdlib>
 
 #include "app/hasard.h"
+#include "app/script.h"
 #include "app/texte.h"
+#include "exercises/exercices.h"
 #include "lexicon/selection.h"
 
 namespace voliane {
 
 namespace {
-
-int Tire(size_t n) {
-    return static_cast<int>(Alea().Suivant() * static_cast<double>(n));
-}
 
 std::vector<std::string> Autres(const ListeTriee& liste, bool entreesLecon,
                                 const std::string& cible, int ecart) {
@@ -59,11 +57,13 @@ std::vector<MotDuTexte> EcritTexte(const std::string& cible, int niveau, const L
         texte.clear();
         occurrences = 0;
         for (int j = 0; j < n; ++j) {
-            if (std::floor(Alea().Suivant() * 12) == 0 || autres.empty()) {
+            if (Alea().Uniforme(12) == 0 || autres.empty()) {
                 texte.push_back({cible, true});
                 ++occurrences;
             } else {
-                texte.push_back({autres[static_cast<size_t>(Tire(autres.size()))], false});
+                texte.push_back(
+                    {autres[static_cast<size_t>(Alea().Uniforme(static_cast<int>(autres.size())))],
+                     false});
             }
         }
     }
@@ -73,7 +73,8 @@ std::vector<MotDuTexte> EcritTexte(const std::string& cible, int niveau, const L
             if (!texte[j].occurrence)
                 autresPlaces.push_back(j);
         }
-        texte[autresPlaces[static_cast<size_t>(Tire(autresPlaces.size()))]] = {cible, true};
+        texte[autresPlaces[static_cast<size_t>(
+            Alea().Uniforme(static_cast<int>(autresPlaces.size())))]] = {cible, true};
         ++occurrences;
     }
     return texte;
@@ -109,7 +110,8 @@ TexteEnJeu::TexteEnJeu(std::vector<MotDuTexte> mots)
     : mots_(std::move(mots)), etats_(mots_.size(), EtatMotTexte::Normal) {}
 
 TexteEnJeu::Reponse TexteEnJeu::Clique(int j) {
-    if (j < 0 || j >= static_cast<int>(mots_.size()))
+    // Once every occurrence is found, the text no longer answers.
+    if (j < 0 || j >= static_cast<int>(mots_.size()) || Complet())
         return Reponse::Rien;
     EtatMotTexte& e = etats_[static_cast<size_t>(j)];
     if (!mots_[static_cast<size_t>(j)].occurrence) {
@@ -133,6 +135,48 @@ bool TexteEnJeu::Complet() const {
 int TexteEnJeu::Occurrences() const {
     return static_cast<int>(std::count_if(mots_.begin(), mots_.end(),
                                           [](const MotDuTexte& m) { return m.occurrence; }));
+}
+
+OccurrenceMot::OccurrenceMot(SourcesMots sources, ParametresExercice parametres)
+    : SerieExercice(FicheDe("OccurrenceMot"), std::move(sources), std::move(parametres)) {}
+
+void OccurrenceMot::PrepareListe() {
+    const int L = niveau;
+    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
+        return MotCourt(e, 2 * L + 8, L == 0) && !SansEspaces(MotDe(e)).empty();
+    });
+    FinitSerie(serie_, L + 4);
+}
+
+std::string OccurrenceMot::DebutItem() {
+    DebuteItem();
+    const Tirage t = TireMot(serie_);
+    entree_ = t.base;
+    cible_ = t.mot;
+    static const ListeTriee vide;
+    texte_ = TexteEnJeu(EcritTexte(cible_, niveau, sources_.lecon ? *sources_.lecon : vide,
+                                   sources_.base ? *sources_.base : vide));
+    return entree_;
+}
+
+TexteEnJeu::Reponse OccurrenceMot::Clique(int j) {
+    const TexteEnJeu::Reponse r = texte_.Clique(j);
+    if (r == TexteEnJeu::Reponse::Faux) {
+        Faux();
+    } else if (r != TexteEnJeu::Reponse::Rien) {
+        // Each occurrence steps the palm tree, the whole word the gauge.
+        ++justes;
+        if (PalmiersVisibles())
+            NoteReponse(item, pas);
+    }
+    if (r == TexteEnJeu::Reponse::Complet) {
+        if (!PalmiersVisibles())
+            NoteReponse(item, pas);
+        if (sources_.crediteMot && !entree_.empty())
+            sources_.crediteMot(entree_, 8);
+        TermineItem();
+    }
+    return r;
 }
 
 } // namespace voliane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/liste_triee.h"
+#include "exercises/coquille.h"
 
 namespace voliane {
 
@@ -54,6 +55,28 @@ class TexteEnJeu {
   private:
     std::vector<MotDuTexte> mots_;
     std::vector<EtatMotTexte> etats_;
+};
+
+class OccurrenceMot : public SerieExercice {
+  public:
+    OccurrenceMot(SourcesMots sources, ParametresExercice parametres);
+
+    // Words of at most 8, 10 or 12 letters (level 1: no silent letter), 4, 5 or 6 of them.
+    void PrepareListe() override;
+    // Draws the next target and writes its text; returns its base entry.
+    std::string DebutItem();
+    TexteEnJeu::Reponse Clique(int j);
+
+    const TexteEnJeu& Texte() const { return texte_; }
+    const std::string& Cible() const { return cible_; }
+    bool MotEcrit() const { return niveau < 2; }
+    const ListeTriee& Serie() const { return serie_; }
+
+  private:
+    ListeTriee serie_;
+    std::string entree_;
+    std::string cible_;
+    TexteEnJeu texte_;
 };
 
 } // namespace voliane

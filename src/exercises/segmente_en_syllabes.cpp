@@ -15,7 +15,9 @@ namespace {
 
 constexpr char kEspaceInsecable = '\xA0';
 
-bool EstEspace(char c) { return c == ' ' || c == kEspaceInsecable; }
+bool EstEspace(char c) {
+    return c == ' ' || c == kEspaceInsecable;
+}
 
 } // namespace
 
@@ -81,7 +83,8 @@ bool EspaceAdmis(std::string_view texte, int p) {
     // A space before the first letter or after the last never cuts the word.
     if (p <= 0 || p >= n)
         return false;
-    return !EstEspace(texte[static_cast<size_t>(p - 1)]) && !EstEspace(texte[static_cast<size_t>(p)]);
+    return !EstEspace(texte[static_cast<size_t>(p - 1)]) &&
+           !EstEspace(texte[static_cast<size_t>(p)]);
 }
 
 bool RetourAdmis(std::string_view texte, int p) {
@@ -99,9 +102,8 @@ SegmenteEnSyllabes::SegmenteEnSyllabes(SourcesMots sources, ParametresExercice p
 
 void SegmenteEnSyllabes::PrepareListe() {
     const int L = niveau;
-    serie_ = ConstruitSerie(sources_, [&](const std::string& e) {
-        return MotASegmenter(e, L, parametres_.phoneme);
-    });
+    serie_ = ConstruitSerie(
+        sources_, [&](const std::string& e) { return MotASegmenter(e, L, parametres_.phoneme); });
     FinitSerie(serie_, 5 * L + 10);
 }
 

@@ -136,10 +136,15 @@ void ChargeBase() {
     }
     if (e.size() > 5)
         detail += "\r\n- et " + std::to_string(e.size() - 5) + " autre(s)";
-    Signale(std::to_string(e.size()) + " ligne(s) de la base de mots " + TexteDe(fichier) +
-                " ne respecte(nt) pas le format des mots : elles ne sont pas propos\xE9"
-                "es aux \xE9l\xE8ves." +
-                detail,
+    const std::string debut =
+        e.size() == 1
+            ? "Une ligne de la base de mots " + TexteDe(fichier) +
+                  " ne respecte pas le format des mots : elle n'est pas propos\xE9"
+                  "e aux \xE9l\xE8ves."
+            : std::to_string(e.size()) + " lignes de la base de mots " + TexteDe(fichier) +
+                  " ne respectent pas le format des mots : elles ne sont pas propos\xE9"
+                  "es aux \xE9l\xE8ves.";
+    Signale(debut + detail,
             "Base de mots", Icone::Avertissement);
 }
 

@@ -57,7 +57,7 @@ RangMot CalculeRang(std::string_view sgo, std::string_view sgp, std::string_view
     if (points(sgo) != points(sgp)) {
         r.message = "Probl\xE8me : il doit y avoir autant d'\xE9l\xE9ments dans les deux "
                     "d\xE9"
-                    "coupages phon\xE8miques.";
+                    "coupages phon\xE9miques.";
         return r;
     }
     if (points(sso) != points(ssp)) {

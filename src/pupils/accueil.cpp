@@ -16,6 +16,7 @@
 #include "pedagogy/methodes.h"
 #include "pupils/groupes.h"
 #include "pupils/parametres.h"
+#include "pupils/site.h"
 
 namespace voliane {
 
@@ -41,6 +42,8 @@ Accueil::Accueil() = default;
 
 void Accueil::Actualise() {
     ChaineEchange().clear();
+    // A group move or deletion cut short by a kill is finished before any group is read.
+    ReprendOperationGroupes();
     CreeParametresParDefaut();
     const ParametresGeneraux p = LitParametres();
     motPasseProf_ = DecrypteTexte(p.motPasseCrypte, CleMotsDePasse(LesDossiers().programme));
@@ -274,7 +277,9 @@ bool Accueil::OuvreMenu(int place) {
 }
 
 void Accueil::Termine() {
-    FinitNom();
+    if (!termine_)
+        FinitNom();
+    termine_ = true;
     FermeSons();
 }
 
@@ -502,7 +507,8 @@ void Accueil::Parametres() {
         ecrans_.astuce();
     ChaineEchange() = DeuxChiffres(groupe_);
     ecrans_.menuProfesseur();
-    Actualise();
+    if (!termine_)
+        Actualise();
 }
 
 void Accueil::OuvreGroupe(int groupe) {
@@ -531,7 +537,8 @@ void Accueil::GroupeSuivant() {
     if (!creationGroupe_)
         return;
     if (!DemandeOuiNon("Voulez-vous cr\xE9"
-                       "er un nouveau groupe ?", LEGENDE_FENETRE, Icone::Question))
+                       "er un nouveau groupe ?",
+                       LEGENDE_FENETRE, Icone::Question))
         return;
     if (!VerifieProfesseur())
         return;
@@ -546,14 +553,15 @@ void Accueil::GroupeSuivant() {
 void Accueil::Ferme(std::time_t maintenant) {
     FinitNom();
     FermeSons();
-    if (!RappelMiseAJourDu(LesDossiers().bilans / "Coordonnees.dat", maintenant))
+    if (termine_)
+        return;
+    if (!RappelMiseAJourDu(FichierSite(), maintenant))
         return;
     const std::string question =
         "Des mises \xE0 jour pour le logiciel ou les exercices sont peut-\xEAtre disponibles. "
         "Voulez-vous lancer le logiciel de mise \xE0 jour de l'application ?\r\n\r\n"
-        "Ce message de rappel vous est propos\xE9 en mars et en septembre de chaque "
-        "ann\xE9"
-        "e.\r\n" +
+        "Ce message de rappel vous est propos\xE9 chaque ann\xE9"
+        "e \xE0 partir du 1er mai.\r\n" +
         ParametreInstallation(LesDossiers().programme, "[invitation_site]",
                               "Retrouvez les nouveaut\xE9s sur notre site internet.");
     if (!DemandeOuiNon(question, LEGENDE_FENETRE, Icone::Question))

@@ -19,7 +19,7 @@ namespace voliane {
 
 inline constexpr int DERNIER_GROUPE = NombreGroupes - 1;
 inline constexpr std::string_view LEGENDE_PROFESSEUR = "D\xE9"
-                                                      "connexion professeur";
+                                                       "connexion professeur";
 // The longest name a slot holds.
 inline constexpr size_t LONGUEUR_NOM = 14;
 
@@ -87,9 +87,11 @@ class Accueil {
     void Deconnecte();
     // Before the program ends: finishes a name and offers the update reminder.
     void Ferme(std::time_t maintenant = std::time(nullptr));
-    // The program is told to end (a logout, a shutdown): finishes a name and closes the
-    // sound channel, without asking anything.
+    // The program is told to end (a logout, a shutdown, the teacher menu's new school year
+    // or updater): finishes a name and closes the sound channel, without asking anything;
+    // nothing is refreshed or asked any more.
     void Termine();
+    bool EstTermine() const { return termine_; }
 
     // State shown by the window.
     int Groupe() const { return groupe_; }
@@ -150,6 +152,7 @@ class Accueil {
     void SignaleLecons(const std::vector<std::string>& ecartees);
 
     Ecrans ecrans_;
+    bool termine_ = false;
     int groupe_ = 0;
     int place_ = -1;
     std::filesystem::path fichierEleve_;

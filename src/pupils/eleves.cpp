@@ -93,8 +93,9 @@ bool ModifieFichierTexte(const std::filesystem::path& fichier, std::string_view 
 
 bool ModifieFichierTexte(const std::filesystem::path& fichier,
                          const std::function<bool(std::string&)>& change) {
-    return ModifieFichierTexte(fichier, "les donn\xE9"
-                                        "es",
+    return ModifieFichierTexte(fichier,
+                               "les donn\xE9"
+                               "es",
                                change);
 }
 

@@ -10,56 +10,130 @@ namespace voliane {
 
 namespace {
 
-// The files of a group, named from its two-character prefix ("03", or "XX" while two
-// groups exchange their numbers).
+// The group file of a two-digit number.
 std::filesystem::path groupe(const std::string& gg) {
     return LesDossiers().bilans / (gg + "___grp.txt");
 }
-std::filesystem::path eleve(const std::string& gg, int place) {
-    return LesDossiers().bilans / (gg + DeuxChiffres(place) + "_elv.txt");
+
+namespace fs = std::filesystem;
+
+// The names a group number may own: its group file, and each slot's pupil file and history.
+std::vector<std::string> nomsDuGroupe(const std::string& gg) {
+    std::vector<std::string> noms{gg + "___grp.txt"};
+    for (int p = 0; p < PlacesParGroupe; ++p) {
+        noms.push_back(gg + DeuxChiffres(p) + "_elv.txt");
+        noms.push_back("E" + gg + DeuxChiffres(p) + "_elv_mf.txt");
+    }
+    return noms;
 }
-std::filesystem::path faits(const std::string& gg, int place) {
-    return LesDossiers().bilans / ("E" + gg + DeuxChiffres(place) + "_elv_mf.txt");
+
+struct Etape {
+    std::string de;   // name in the results folder
+    std::string vers; // final name; empty for a file deleted
+};
+
+fs::path journal() {
+    return LesDossiers().bilans / JournalGroupes;
+}
+fs::path attente() {
+    return LesDossiers().bilans / AttenteGroupes;
+}
+fs::path corbeille() {
+    return attente() / "supprimes";
+}
+
+int etapesRestantes = -1;
+
+// One step of file work; false once the budget that tests set is spent.
+bool pas() {
+    if (etapesRestantes == 0)
+        return false;
+    if (etapesRestantes > 0)
+        --etapesRestantes;
+    return true;
 }
 
 // A file is there, readable or not.
-bool present(const std::filesystem::path& f) {
+bool existe(const fs::path& f) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(ResoutChemin(f), ec);
+    return fs::exists(f, ec);
+}
+bool present(const fs::path& f) {
+    std::error_code ec;
+    return fs::is_regular_file(ResoutChemin(f), ec);
 }
 
-bool renomme(const std::filesystem::path& de, const std::filesystem::path& vers) {
-    if (!present(de))
+// Renames without ever replacing a file; a missing source is a step already done.
+bool deplace(const fs::path& de, const fs::path& vers) {
+    if (!existe(de))
         return true;
+    if (existe(vers))
+        return false;
     std::error_code ec;
-    std::filesystem::rename(ResoutChemin(de), vers, ec);
+    fs::rename(de, vers, ec);
     return !ec;
 }
 
-bool renommeGroupe(const std::string& de, const std::string& vers) {
-    bool bon = renomme(groupe(de), groupe(vers));
-    for (int p = 0; p < PlacesParGroupe; ++p) {
-        bon = renomme(eleve(de, p), eleve(vers, p)) && bon;
-        bon = renomme(faits(de, p), faits(vers, p)) && bon;
-    }
-    return bon;
+std::string texteJournal(int phase, const std::vector<Etape>& etapes) {
+    std::string t = "[PHASE]" + std::to_string(phase) + "\r\n";
+    for (const Etape& e : etapes)
+        t += "[DE]" + e.de + "|[VERS]" + e.vers + "\r\n";
+    return t;
 }
 
-bool aDesFichiers(const std::string& gg) {
-    if (FichierExiste(groupe(gg)))
-        return true;
-    for (int p = 0; p < PlacesParGroupe; ++p)
-        if (FichierExiste(eleve(gg, p)) || FichierExiste(faits(gg, p)))
-            return true;
-    return false;
+// Phase 1 puts every file into the staging folder under its final name (or into its
+// waste folder); phase 2 brings them back. Each phase can be run again after a kill.
+bool execute(int phase, const std::vector<Etape>& etapes) {
+    bool bon = true;
+    if (phase == 1) {
+        if (!CreeChemin(corbeille()))
+            return false;
+        for (const Etape& e : etapes) {
+            if (!pas())
+                return false;
+            const fs::path de = ResoutChemin(LesDossiers().bilans / e.de);
+            bon = deplace(de, e.vers.empty() ? corbeille() / e.de : attente() / e.vers) && bon;
+        }
+        if (!bon)
+            return false;
+        if (!pas() || !EcritFichierAtomique(journal(), texteJournal(2, etapes)))
+            return false;
+    }
+    for (const Etape& e : etapes) {
+        if (e.vers.empty())
+            continue;
+        if (!pas())
+            return false;
+        bon = deplace(attente() / e.vers, LesDossiers().bilans / e.vers) && bon;
+    }
+    if (!bon || !pas())
+        return false;
+    SupprimeArborescence(corbeille());
+    std::error_code ec;
+    fs::remove(attente(), ec);
+    if (!pas())
+        return false;
+    EffaceSiPresent(journal());
+    return true;
 }
 
-void effaceGroupe(const std::string& gg) {
-    EffaceSiPresent(groupe(gg));
-    for (int p = 0; p < PlacesParGroupe; ++p) {
-        EffaceSiPresent(eleve(gg, p));
-        EffaceSiPresent(faits(gg, p));
-    }
+bool lance(const std::vector<Etape>& etapes) {
+    // An earlier operation comes first: its files are not where this plan expects them.
+    if (!ReprendOperationGroupes())
+        return false;
+    if (!pas() || !EcritFichierAtomique(journal(), texteJournal(1, etapes)))
+        return false;
+    return execute(1, etapes);
+}
+
+// The steps that give every file of group gg the number vv ("" for deletion).
+void ajoute(std::vector<Etape>& etapes, const std::string& gg, const std::string& vv) {
+    const std::vector<std::string> de = nomsDuGroupe(gg);
+    const std::vector<std::string> vers =
+        vv.empty() ? std::vector<std::string>() : nomsDuGroupe(vv);
+    for (size_t i = 0; i < de.size(); ++i)
+        if (present(LesDossiers().bilans / de[i]))
+            etapes.push_back({de[i], vv.empty() ? std::string() : vers[i]});
 }
 
 bool valide(int g) {
@@ -153,27 +227,60 @@ bool ModifieFichierGroupe(int g, const std::function<bool(std::string&)>& change
     return ModifieFichierTexte(FichierGroupe(g), "les r\xE9glages du groupe", change);
 }
 
+std::vector<EntreeGroupe> GroupesExistants() {
+    std::vector<EntreeGroupe> r;
+    for (int g = 0; g < NombreGroupes; ++g)
+        if (GroupeExiste(g))
+            r.push_back({g, LitCleFichier("[NOM]", FichierGroupe(g))});
+    return r;
+}
+
 bool EchangeGroupes(int a, int b) {
     if (!valide(a) || !valide(b) || a == b)
         return false;
-    const std::string ga = DeuxChiffres(a), gb = DeuxChiffres(b);
-    bool bon = renommeGroupe(ga, "XX");
-    bon = renommeGroupe(gb, ga) && bon;
-    return renommeGroupe("XX", gb) && bon;
+    std::vector<Etape> etapes;
+    ajoute(etapes, DeuxChiffres(a), DeuxChiffres(b));
+    ajoute(etapes, DeuxChiffres(b), DeuxChiffres(a));
+    return lance(etapes);
 }
 
-void SupprimeGroupe(int g) {
+bool SupprimeGroupe(int g) {
     if (!valide(g))
-        return;
-    int dernier = g;
-    for (int i = g + 1; i < NombreGroupes; ++i)
-        if (aDesFichiers(DeuxChiffres(i)))
-            dernier = i;
-    for (int i = g; i <= dernier; ++i) {
-        effaceGroupe(DeuxChiffres(i));
-        if (i < dernier)
-            renommeGroupe(DeuxChiffres(i + 1), DeuxChiffres(i));
+        return false;
+    const std::vector<EntreeGroupe> groupes = GroupesExistants();
+    size_t j = 0;
+    while (j < groupes.size() && groupes[j].numero != g)
+        ++j;
+    if (j == groupes.size())
+        return false;
+    std::vector<Etape> etapes;
+    ajoute(etapes, DeuxChiffres(g), "");
+    for (size_t k = j + 1; k < groupes.size(); ++k)
+        ajoute(etapes, DeuxChiffres(groupes[k].numero), DeuxChiffres(groupes[k - 1].numero));
+    return lance(etapes);
+}
+
+bool ReprendOperationGroupes() {
+    if (!FichierExiste(journal()))
+        return true;
+    const std::string t = ChargeTexte(journal());
+    std::vector<Etape> etapes;
+    for (const std::string& ligne : Decoupe(t, "\r\n")) {
+        if (!CommencePar(ligne, "[DE]"))
+            continue;
+        Etape e{LitCle("[DE]", Remplace(ligne, "|", "\r\n")),
+                LitCle("[VERS]", Remplace(ligne, "|", "\r\n"))};
+        // Only the names this program gives: a damaged journal moves nothing elsewhere.
+        if (e.de.empty() || Contient(e.de, "/") || Contient(e.vers, "/") || Contient(e.de, "..") ||
+            Contient(e.vers, ".."))
+            return false;
+        etapes.push_back(std::move(e));
     }
+    return execute(ValeurEntiere(LitCle("[PHASE]", t)) == 2 ? 2 : 1, etapes);
+}
+
+void LimiteEtapesGroupes(int etapes) {
+    etapesRestantes = etapes;
 }
 
 int EffaceMotsPasseGroupe(int g) {

@@ -48,10 +48,32 @@ std::string NomGroupeSur(std::string_view nom);
 // a file that cannot be read or written is reported and left as it is.
 bool ModifieFichierGroupe(int groupe, const std::function<bool(std::string&)>& change);
 
+// The existing groups in number order, each with its real number (a group file deleted by
+// hand leaves a gap).
+struct EntreeGroupe {
+    int numero = 0;
+    std::string nom;
+};
+std::vector<EntreeGroupe> GroupesExistants();
+
+// Moving and deleting groups renames many files. A journal written before the first rename
+// lists every step; each file goes first into a staging folder under its final name, then
+// back into the results folder, and no step replaces a file. An operation cut short (a kill,
+// a power cut) is finished by ReprendOperationGroupes, which the main window runs at start
+// and the group settings at opening: meanwhile no pupil file is lost and no two groups end
+// up with one number.
+inline constexpr std::string_view JournalGroupes = "groupes_en_cours.txt";
+inline constexpr std::string_view AttenteGroupes = "groupes_en_cours";
+
 // Exchanges two groups' numbers with their pupils' files and practice histories.
 bool EchangeGroupes(int a, int b);
-// Deletes a group with its pupils and their results; every later group moves down by one.
-void SupprimeGroupe(int groupe);
+// Deletes a group with its pupils and their results; each later group takes the number of
+// the group listed before it (so every later group moves down by one when there is no gap).
+bool SupprimeGroupe(int groupe);
+// Finishes an operation that was cut short; true when there was none or it is finished.
+bool ReprendOperationGroupes();
+// Tests: the next operations stop after this many steps, as a kill would; -1: no limit.
+void LimiteEtapesGroupes(int etapes);
 // Empties the password of every pupil of the group; returns how many had one.
 int EffaceMotsPasseGroupe(int groupe);
 

@@ -45,6 +45,7 @@ ParametresGeneraux LitParametres() {
     p.autoInscription = ValeurEntiere(LitCle("[ELV_AUTO_INSCRIPTION]", t)) != 0;
     p.creerGroupe = ValeurEntiere(LitCle("[ELV_CREER_GROUPE]", t)) == 1;
     p.motPasseCrypte = LitCle("[MOP]", t);
+    p.separateur = static_cast<int>(ValeurEntiere(LitCle("[SEPARATEUR]", t)));
     return p;
 }
 
@@ -53,12 +54,13 @@ bool EcritParametre(std::string_view cle, std::string_view valeur) {
     return CreeChemin(LesDossiers().bilans) &&
            ModifieFichierTexte(FichierParametres(), "les param\xE8tres g\xE9n\xE9raux",
                                [&](std::string& t) {
-               // A file gone meanwhile comes back with its defaults, not with one key.
-               if (t.empty())
-                   t = TexteParametresParDefaut();
-               t = EcritCle(cle, t, v);
-               return true;
-           });
+                                   // A file gone meanwhile comes back with its defaults, not with
+                                   // one key.
+                                   if (t.empty())
+                                       t = TexteParametresParDefaut();
+                                   t = EcritCle(cle, t, v);
+                                   return true;
+                               });
 }
 
 std::string MotPasseProfesseur() {
@@ -79,6 +81,24 @@ bool EcritMotPasseProfesseur(std::string_view motPasse) {
         return false;
     }
     return EcritParametre("[MOP]", CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
+}
+
+bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPasse) {
+    const auto bit = [](bool b) { return b ? "1" : "0"; };
+    const std::string mop =
+        ValeurSure(CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
+    const int separateur = p.separateur >= 0 && p.separateur <= 3 ? p.separateur : 0;
+    return CreeChemin(LesDossiers().bilans) &&
+           ModifieFichierTexte(
+               FichierParametres(), "les param\xE8tres g\xE9n\xE9raux", [&](std::string& t) {
+                   t = EcritCle("[ASTUCE]", t, bit(p.astuce));
+                   t = EcritCle("[PLEIN_ECRAN]", t, bit(p.pleinEcran));
+                   t = EcritCle("[ELV_CREER_GROUPE]", t, bit(p.creerGroupe));
+                   t = EcritCle("[ELV_AUTO_INSCRIPTION]", t, bit(p.autoInscription));
+                   t = EcritCle("[MOP]", t, mop);
+                   t = EcritCle("[SEPARATEUR]", t, std::to_string(separateur));
+                   return true;
+               });
 }
 
 std::string RendSeparateur() {

@@ -20,6 +20,7 @@ struct ParametresGeneraux {
     bool autoInscription = true; // [ELV_AUTO_INSCRIPTION] other than 0
     bool creerGroupe = true;     // [ELV_CREER_GROUPE] 1
     std::string motPasseCrypte;  // [MOP], the teacher password scrambled
+    int separateur = 0;          // [SEPARATEUR] as a number, 0 when absent
 };
 // A missing file reads every key as empty.
 ParametresGeneraux LitParametres();
@@ -36,6 +37,11 @@ bool EcritMotPasseProfesseur(std::string_view motPasse);
 // file is missing; the value loses what would break the record (see ValeurSure). A file
 // that cannot be read or written is reported and left as it is.
 bool EcritParametre(std::string_view cle, std::string_view valeur);
+
+// The general settings dialog's save, in one write: the four switches as "0" or "1", the
+// teacher password scrambled ("" opens teacher access) and the separator index "0" to "3";
+// every other line of the file stays.
+bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPasse);
 
 // The spreadsheet field separator: [SEPARATEUR] "0" or empty gives a tab, "1" ",",
 // "2" ";", "3" "|", any other value is used as it stands.

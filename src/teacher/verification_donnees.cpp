@@ -1,5 +1,6 @@
 #include "teacher/verification_donnees.h"
 
+#include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/script.h"
 #include "app/texte.h"
@@ -10,6 +11,7 @@
 #include "pedagogy/catalogue.h"
 #include "pedagogy/lecon.h"
 #include "pedagogy/methodes.h"
+#include "teacher/compilation.h"
 
 #include <algorithm>
 #include <fstream>
@@ -62,8 +64,16 @@ class Verificateur {
     explicit Verificateur(fs::path dossier) : dossier_(std::move(dossier)) {}
 
     RapportDonnees Verifie() {
+        // The exercises read their files (compiled syllable lists...) from the program's
+        // folders: for the measure, those of the pack.
+        struct Dossiers {
+            voliane::Dossiers avant = LesDossiers();
+            explicit Dossiers(const fs::path& d) { DefinitDossiers(DossiersParDefaut(d)); }
+            ~Dossiers() { DefinitDossiers(avant); }
+        } dossiers(dossier_);
         VerifieInventaire();
         VerifieBase();
+        VerifieCompilations();
         VerifieCatalogue();
         VerifieMethodes();
         return std::move(rapport_);
@@ -166,6 +176,25 @@ class Verificateur {
             VerifieMot(base[i], fims);
             if (i > 0 && EgalSansCasse(LitFicheMot(base[i - 1]).mot, LitFicheMot(base[i]).mot))
                 Erreur(LitFicheMot(base[i]).mot, T("mot en double"));
+        }
+    }
+
+    // The syllable-assembly screen reads the compiled lists: they must be what the compiler
+    // makes of this base with the pack's seed.
+    void VerifieCompilations() {
+        Hasard h;
+        h.FixeGraine(kGraineCompilation);
+        for (const bool toutePlace : {false, true}) {
+            const std::string nom = toutePlace ? kFichierCompileD : kFichierCompile;
+            const fs::path f = dossier_ / "Bases" / nom;
+            if (!FichierExiste(f)) {
+                Erreur(nom, T("fichier absent : lancez compile_syllabes"));
+                continue;
+            }
+            const std::string texte = LitFichierBrut(f, nom);
+            h.ReInitialise();
+            if (texte != CompileSyllabes(Base(), toutePlace, h))
+                Erreur(nom, T("ne correspond plus à la base de mots : relancez compile_syllabes"));
         }
     }
 

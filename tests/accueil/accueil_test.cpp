@@ -6,9 +6,11 @@
 #include "accueil/programme_test.h"
 #include "app/dossiers.h"
 #include "app/echange.h"
+#include "app/fichiers.h"
 #include "app/texte.h"
 #include "pupils/accueil.h"
 #include "pupils/empreinte.h"
+#include "support/droits.h"
 
 namespace voliane {
 namespace {
@@ -175,10 +177,10 @@ TEST_F(AccueilTest, ClosingOffersTheUpdaterWhenTheReminderIsDue) {
         EXPECT_TRUE(CommencePar(non.messages[0].texte,
                                 "Des mises \xE0 jour pour le logiciel ou les exercices sont "
                                 "peut-\xEAtre disponibles."));
-        EXPECT_TRUE(Contient(non.messages[0].texte, "\r\n\r\nCe message de rappel vous est "
-                                                    "propos\xE9 en mars et en septembre de "
-                                                    "chaque ann\xE9"
-                                                    "e."));
+        // The text names the date that the reminder writes: the 1st of May.
+        EXPECT_TRUE(Contient(non.messages[0].texte,
+                             "\r\n\r\nCe message de rappel vous est propos\xE9 chaque ann\xE9"
+                             "e \xE0 partir du 1er mai.\r\n"));
         EXPECT_TRUE(lances.empty());
     }
     programme.ecrit("Bilans/Coordonnees.dat", "[NOTIFICATION_RMT]01-05-2025\r\n");
@@ -188,4 +190,140 @@ TEST_F(AccueilTest, ClosingOffersTheUpdaterWhenTheReminderIsDue) {
 }
 
 } // namespace
+} // namespace voliane
+
+namespace voliane {
+namespace {
+
+// Group 01 follows a method of its own beside the data pack's, with one lesson file that
+// is no lesson.
+void MethodeAvecFichierAbime(ProgrammeTest& programme) {
+    const fs::path lecons = programme.dossier / "Lecons";
+    const fs::path source = fs::read_symlink(lecons);
+    fs::remove(lecons);
+    fs::create_directories(lecons / "ABIM");
+    fs::create_directory_symlink(source / "ZOZI", lecons / "ZOZI");
+    programme.ecrit("Lecons/ABIM/descriptif.txt", "[TITRE]Essai\r\n");
+    programme.ecrit("Lecons/ABIM/L_001.txt", "[TITRE]01 - a\r\n[SCRIPT][GRAPHIE]a\r\n");
+    std::string octets;
+    for (int i = 0; i < 600; ++i)
+        octets += static_cast<char>((i * 73 + 11) % 256);
+    programme.ecrit("Lecons/ABIM/L_002.txt", octets);
+    programme.ecrit("Bilans/01___grp.txt", "[NOM]Essai\r\n[METHODE]ABIM\r\n");
+}
+
+} // namespace
+
+TEST_F(AccueilTest, AGarbageLessonFileIsToldOnceAndLeftOut) {
+    MethodeAvecFichierAbime(programme);
+    regles.Actualise();
+    test::RecueilMessages recueil;
+    regles.GroupeSuivant();
+    ASSERT_EQ(regles.Lecons().Taille(), 1);
+    ASSERT_EQ(recueil.messages.size(), 1u);
+    EXPECT_TRUE(Contient(recueil.messages[0].texte, "Lecons/ABIM/L_002.txt n'est pas une le\xE7on"))
+        << recueil.messages[0].texte;
+    // Shown again, the group says nothing more.
+    regles.GroupePrecedent();
+    regles.GroupeSuivant();
+    regles.Actualise();
+    EXPECT_EQ(recueil.messages.size(), 1u);
+}
+
+TEST_F(AccueilTest, AnEmptyOrUnreadableGroupFileIsToldAndTheOtherGroupsStayUsable) {
+    programme.ecrit("Bilans/01___grp.txt", "");
+    programme.ecrit("Bilans/02___grp.txt", "[NOM]CE1\r\n[METHODE]ZOZI\r\n");
+    programme.ecrit("Bilans/03___grp.txt", "[NOM]CE2\r\n[METHODE]ZOZI\r\n");
+    programme.ecrit("Bilans/0300_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n[DT]20250101\r\n");
+    regles.Actualise();
+    test::RecueilMessages recueil;
+    regles.GroupeSuivant();
+    ASSERT_EQ(recueil.messages.size(), 1u);
+    EXPECT_TRUE(CommencePar(recueil.messages[0].texte,
+                            "Le fichier du groupe 2 est vide ou endommag\xE9 :\r\n" +
+                                TexteDe(programme.dossier / "Bilans/01___grp.txt")))
+        << recueil.messages[0].texte;
+    // The group is shown with its defaults, so its pupils can still work; its file stays.
+    EXPECT_EQ(regles.NomGroupe(), "Groupe 2");
+    EXPECT_EQ(regles.Methode(), "ZOZI");
+    EXPECT_GE(regles.Lecon(), 0);
+    EXPECT_EQ(programme.lit("Bilans/01___grp.txt"), "");
+    EXPECT_TRUE(regles.SuivantActif());
+    regles.GroupeSuivant();
+    EXPECT_EQ(regles.NomGroupe(), "CE1");
+
+    // A group file that cannot be read is neither shown blank nor written over.
+    const fs::path bilans = programme.dossier / "Bilans";
+    fs::permissions(bilans, fs::perms::all, fs::perm_options::add);
+    for (const auto& e : fs::directory_iterator(bilans))
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write |
+                                      fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(bilans / "03___grp.txt", fs::perms::none);
+    {
+        test::SansDroitsRoot droits;
+        regles.GroupeSuivant();
+    }
+    fs::permissions(bilans / "03___grp.txt", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(recueil.messages.size(), 2u);
+    EXPECT_TRUE(CommencePar(recueil.messages[1].texte,
+                            "Le fichier du groupe 4 ne peut pas \xEAtre lu (Permission refus\xE9"
+                            "e) :"))
+        << recueil.messages[1].texte;
+    EXPECT_EQ(regles.Groupe(), 3);
+    EXPECT_EQ(regles.NomGroupe(), "Groupe 4");
+    EXPECT_EQ(regles.Nom(0), "Lucie");
+    EXPECT_EQ(programme.lit("Bilans/03___grp.txt"), "[NOM]CE2\r\n[METHODE]ZOZI\r\n");
+    EXPECT_EQ(programme.lit("Bilans/0300_elv.txt"), "[_NOM]Lucie\r\n[_MOP]\r\n[DT]20250101\r\n");
+}
+
+TEST_F(AccueilTest, EscapeGivesUpTheNameBeingTyped) {
+    programme.ecrit("Bilans/0001_elv.txt", "[_NOM]Paul\r\n[_MOP]\r\n[DT]20250101\r\n");
+    regles.Actualise();
+    // A sign-up given up: the slot is free again, nothing written.
+    regles.CliqueNom(3);
+    ASSERT_TRUE(regles.SaisieVisible());
+    regles.ChangeSaisie("Al");
+    EXPECT_TRUE(regles.ToucheEchap());
+    EXPECT_FALSE(regles.SaisieVisible());
+    EXPECT_FALSE(fs::exists(programme.dossier / "Bilans/0003_elv.txt"));
+    EXPECT_EQ(regles.Nom(3), "");
+    // A renaming given up keeps the name.
+    regles.CliqueNom(1);
+    regles.Modifier();
+    ASSERT_TRUE(regles.SaisieVisible());
+    regles.ChangeSaisie("");
+    regles.ToucheEchap();
+    EXPECT_EQ(programme.lit("Bilans/0001_elv.txt"), "[_NOM]Paul\r\n[_MOP]\r\n[DT]20250101\r\n");
+    EXPECT_EQ(regles.Nom(1), "Paul");
+    EXPECT_TRUE(regles.EstSelectionnee(1));
+    EXPECT_FALSE(regles.ToucheEchap()) << "no name is being typed";
+    // A name longer than a slot holds is refused whole.
+    regles.CliqueNom(4);
+    EXPECT_TRUE(regles.ChangeSaisie(std::string(LONGUEUR_NOM, 'a')));
+    EXPECT_FALSE(regles.ChangeSaisie(std::string(LONGUEUR_NOM + 1, 'b')));
+    regles.ToucheEntree();
+    EXPECT_EQ(regles.Nom(4), std::string(LONGUEUR_NOM, 'a'));
+}
+
+TEST_F(AccueilTest, ASignUpThatCannotBeWrittenIsToldAndTheSlotStaysFree) {
+    regles.Actualise();
+    const fs::path bilans = programme.dossier / "Bilans";
+    fs::permissions(bilans, fs::perms::owner_write | fs::perms::group_write |
+                                fs::perms::others_write, fs::perm_options::remove);
+    test::RecueilMessages recueil;
+    {
+        test::SansDroitsRoot droits;
+        regles.CliqueNom(5);
+    }
+    fs::permissions(bilans, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(regles.SaisieVisible());
+    EXPECT_EQ(regles.Nom(5), "");
+    ASSERT_EQ(recueil.messages.size(), 1u);
+    EXPECT_TRUE(CommencePar(recueil.messages[0].texte,
+                            "Impossible d'enregistrer l'inscription de l'\xE9l\xE8ve dans le "
+                            "fichier :\r\n" +
+                                TexteDe(bilans / "0005_elv.txt")))
+        << recueil.messages[0].texte;
+}
+
 } // namespace voliane

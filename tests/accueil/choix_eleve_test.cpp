@@ -304,7 +304,8 @@ TEST_F(ChoixEleveTest, RenamingAndDeletingNeedTheTeacherPassword) {
     test::RecueilMessages oui(true);
     clique(1);
     EXPECT_EQ(nom(1)->toolTip(), "Clic-droit pour modifier ce nom");
-    EXPECT_EQ(nom(0)->toolTip(), QString::fromUtf8("Clic pour sélectionner - Clic-droit pour modifier"));
+    EXPECT_EQ(nom(0)->toolTip(),
+              QString::fromUtf8("Clic pour sélectionner - Clic-droit pour modifier"));
     QTest::mouseClick(nom(1), Qt::RightButton);
     auto* edition = controle<QMenu>("M_Edition");
     EXPECT_TRUE(edition->isVisible());
@@ -517,6 +518,77 @@ TEST_F(ChoixEleveTest, TravaillerHandsTheBoardItsBlockByteForByte) {
     EXPECT_TRUE(Contient(blocs[1], "\r\n[NOM]Jos\xE9\r\n"));
     EXPECT_TRUE(Contient(blocs[1], "\r\n[IDENTIFIANT]0007\r\n"));
     EXPECT_TRUE(FinitPar(blocs[1], "\r\n[LECON]ZOZIL_003"));
+}
+
+} // namespace
+} // namespace voliane
+
+namespace voliane {
+namespace {
+
+TEST_F(ChoixEleveTest, TheTeacherFreesOrNamesASlotBeingSignedUpElsewhere) {
+    programme.MotPasseProfesseur("maitre");
+    // Two slots taken by sign-ups in progress on another computer.
+    Inscription six, sept;
+    ASSERT_TRUE(InscritPlace(programme.dossier / fichierEleve(0, 6), &six));
+    ASSERT_TRUE(InscritPlace(programme.dossier / fichierEleve(0, 7), &sept));
+    Ouvre();
+    test::RecueilMessages oui(true);
+    EXPECT_EQ(nom(6)->text(), QString::fromUtf8("##occupé##"));
+    EXPECT_EQ(nom(6)->toolTip(), "Inscription en cours - Clic-droit pour modifier");
+    // Nobody works under the mark.
+    clique(6);
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_FALSE(fenetre->Regles().EstSelectionnee(6));
+    EXPECT_TRUE(fenetre->Regles().EstSelectionnee(0)) << "the selection stays where it was";
+
+    QTest::mouseClick(nom(6), Qt::RightButton);
+    auto* edition = controle<QMenu>("M_Edition");
+    EXPECT_TRUE(edition->isVisible());
+    edition->hide();
+    reponse = "prof";
+    menu("M_Supprimer");
+    ASSERT_EQ(oui.messages.size(), 1u);
+    EXPECT_TRUE(oui.messages[0].nonParDefaut);
+    EXPECT_EQ(requetes.size(), 1u);
+    EXPECT_FALSE(existe(fichierEleve(0, 6)));
+    EXPECT_EQ(nom(6)->text(), "");
+
+    QTest::mouseClick(nom(7), Qt::RightButton);
+    controle<QMenu>("M_Edition")->hide();
+    menu("M_Modifier");
+    ASSERT_TRUE(saisie()->isVisible());
+    EXPECT_EQ(saisie()->text(), "");
+    tape("Inès");
+    touche(Qt::Key_Return);
+    EXPECT_EQ(programme.lit(fichierEleve(0, 7)), "[_NOM]In\xE8s\r\n[_MOP]\r\n");
+    EXPECT_EQ(nom(7)->text(), QString::fromUtf8("Inès"));
+}
+
+TEST_F(ChoixEleveTest, ANameIsGivenUpWithEscapeFinishedByAClickElsewhereAndNeverCut) {
+    Ouvre();
+    clique(3);
+    ASSERT_TRUE(saisie()->isVisible());
+    tape("Maximilien-Auguste");
+    EXPECT_EQ(saisie()->text(), "Maximilien-Aug") << "typing stops at the 14th character";
+    // A pasted name longer than the slot is refused whole, not cut.
+    saisie()->clear();
+    saisie()->insert("Jean-Christophe");
+    EXPECT_EQ(saisie()->text(), "");
+    touche(Qt::Key_Escape);
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_FALSE(existe(fichierEleve(0, 3)));
+    EXPECT_EQ(nom(3)->text(), "");
+
+    // A click elsewhere in the window finishes the name.
+    clique(4);
+    tape("Zoé");
+    auto* lecons = controle<QListWidget>("Liste_Leçons");
+    QTest::mouseClick(lecons->viewport(), Qt::LeftButton, {},
+                      lecons->visualItemRect(lecons->item(1)).center());
+    EXPECT_FALSE(saisie()->isVisible());
+    EXPECT_EQ(programme.lit(fichierEleve(0, 4)), "[_NOM]Zo\xE9\r\n[_MOP]\r\n");
+    EXPECT_EQ(nom(4)->text(), QString::fromUtf8("Zoé"));
 }
 
 } // namespace

@@ -114,14 +114,14 @@ TEST(Demarrage, CheminsRedirigesQuandLeDossierExiste) {
 TEST(Demarrage, DossierRedirigeIntrouvablePoseLaQuestion) {
     struct Cas {
         const char* fichier;
-        const char* trouve; // the two messages differ by one accent
+        const char* trouve;
         bool oui;
     };
     const Cas cas[] = {
         {"[etablissement]{app}Ecole\\", "trouvé", true},
         {"[etablissement]{app}Ecole\\", "trouvé", false},
-        {"[documents]{app}Sorties\\", "trouve", true},
-        {"[documents]{app}Sorties\\", "trouve", false},
+        {"[documents]{app}Sorties\\", "trouvé", true},
+        {"[documents]{app}Sorties\\", "trouvé", false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.fichier) + (c.oui ? " oui" : " non"));

@@ -153,7 +153,7 @@ TEST(Splash, ChampsLogoEtFermeture) {
     test::DossierTemp prog;
     {
         frmSplash s("Voliane pour apprendre à lire", prog.chemin());
-        EXPECT_EQ(s.windowTitle(), " - A propos...");
+        EXPECT_EQ(s.windowTitle(), QString::fromUtf8(" - À propos..."));
         EXPECT_EQ(Controle<QLabel>(s, "lblProductName")->text(),
                   QString::fromUtf8("Voliane pour apprendre à lire"));
         const QString version = Controle<QLabel>(s, "lblVersion")->text();
@@ -289,8 +289,8 @@ TEST(DemarrageEcran, UneSecondeCopieSeTermineSansToucherAuxFichiers) {
     EXPECT_EQ(seconde.exitStatus(), QProcess::NormalExit);
     const QString erreurs = QString::fromUtf8(seconde.readAllStandardError());
     EXPECT_TRUE(erreurs.contains(QString::fromUtf8(
-        "Une instance du programme est dejà en cours sur cet ordinateur. Appuyez sur Alt-Tab "
-        "pour la faire passer au prermier plan. Cette instance va se terminer.")))
+        "Une instance du programme est déjà en cours sur cet ordinateur. Appuyez sur Alt-Tab "
+        "pour la faire passer au premier plan. Cette instance va se terminer.")))
         << erreurs.toStdString();
     EXPECT_EQ(Arborescence(prog), avant);
     EXPECT_EQ(premiere.state(), QProcess::Running);

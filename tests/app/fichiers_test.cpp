@@ -158,7 +158,9 @@ TEST(Fichiers, LesRestesDesSauvegardesTueesPartentAuDemarrageSuivant) {
     const pid_t tue = fork();
     ASSERT_GE(tue, 0);
     if (tue == 0) {
-        struct rlimit limite {16, RLIM_INFINITY};
+        struct rlimit limite {
+            16, RLIM_INFINITY
+        };
         setrlimit(RLIMIT_FSIZE, &limite);
         std::signal(SIGXFSZ, SIG_DFL);
         EcritFichierAtomique(d.bilans / "0000_elv.txt", std::string(100000, 'x'));

@@ -35,7 +35,7 @@ TEST(LitCle, CleMalFormeeSignaleeEtPoursuit) {
     EXPECT_EQ(recueil.messages[0].titre, "D\xE9"
                                          "bogage programme.");
     EXPECT_EQ(recueil.messages[0].texte,
-              "Attention : Erreur dans la Cle NOM\r\nLe programme va n\xE9"
+              "Attention : Erreur dans la Cl\xE9 NOM\r\nLe programme va n\xE9"
               "anmoins continuer.");
 }
 

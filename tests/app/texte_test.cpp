@@ -86,6 +86,15 @@ TEST(Hasard, ArrondiEtTirage) {
         ASSERT_LE(t, 4);
     }
     EXPECT_EQ(h.Tirage(1), 0);
+    // Uniforme gives the ends their full share, where Tirage halves it.
+    int vus[5] = {};
+    for (int i = 0; i < 5000; ++i)
+        ++vus[h.Uniforme(5)];
+    for (int v : vus) {
+        EXPECT_GT(v, 850);
+        EXPECT_LT(v, 1150);
+    }
+    EXPECT_EQ(h.Uniforme(1), 0);
 }
 
 TEST(ListeTriee, TriDoublonsEtRecherches) {

@@ -113,6 +113,8 @@ TEST(Verificateur, SignaleLesFautesDUnPetitJeuDeDonnees) {
             "[DIFF]1\t[RANG]99\t[NOEC]0\r\n"
             "[MOT]bato\t[SGO]b.at.o\t[SGP]b.at.o\t[SSO]ba.to\t[SSP]ba.to\t[FIM]bato\t"
             "[DIFF]4\t[RANG]05\t[NOEC]0\n");
+    // No same-place list; a list of any place that this base does not give.
+    d.ecrit("Bases/CompileD.dat", "bato|bateau|tabac\r\n");
     const RapportDonnees r = VerifieDonnees(d.chemin());
     auto signale = [&](std::string_view mot, std::string_view quoi) {
         const auto m = Utf8VersCp1252(quoi);
@@ -128,6 +130,8 @@ TEST(Verificateur, SignaleLesFautesDUnPetitJeuDeDonnees) {
     EXPECT_FALSE(signale("bateau", ""));
     EXPECT_TRUE(signale("Liste_Exercices.txt", "absent"));
     EXPECT_TRUE(signale("Lecons", "aucune méthode"));
+    EXPECT_TRUE(signale("Compile.dat", "fichier absent"));
+    EXPECT_TRUE(signale("CompileD.dat", "ne correspond plus à la base de mots"));
 }
 
 // Advice the board could not follow, and texts the screens would show wrongly.

@@ -79,15 +79,7 @@ TEST(Completer, RemplissageDesBlancs) {
     EXPECT_EQ(m.PremierBlanc(), -1);
 }
 
-class CompleterSerie : public test::GraineFixe<4> {
-  protected:
-    void SetUp() override {
-        test::GraineFixe<4>::SetUp();
-        DefinitDossiers(DossiersParDefaut(dossier.chemin()));
-    }
-    test::DossierTemp dossier;
-    test::Lexique lex;
-};
+using CompleterSerie = test::SerieDeMots<4>;
 
 TEST_F(CompleterSerie, MotSansBlancEtGraphemesParNiveau) {
     lex.AjouteMot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"), true);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTest>
 #include <algorithm>
 #include <map>
 
@@ -18,6 +19,8 @@
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
+#include "exercises/ui/ecran_mot_cache.h"
+#include "exercises/ui/ecran_occurrence_mot.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -194,6 +197,108 @@ TEST_F(EcransOrthographe, LettreFausse) {
     });
     EXPECT_EQ(ligne, "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]p|[N]1|[M]6|[J]6|[F]1");
     EXPECT_EQ(Credites("13"), 3);
+}
+
+TEST_F(EcransOrthographe, MotCache) {
+    const std::string ligne = Joue<EcranMot_Cache>(19, [&](EcranMot_Cache* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Mot cach\xC3\xA9 dans la grille - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        for (int item = 0; item < 6; ++item) {
+            const std::string entree =
+                DepuisQt(Controle(e, "photo")->property("entree").toString());
+            const std::string mot = entree.substr(0, entree.find('\t'));
+            Connu(mot);
+            EXPECT_EQ(DepuisQt(Controle<QLabel>(e, "Etiq_nom")->text()), mot);
+            // Level 1: 8 × 8 letters; the word read once, left to right, in a row.
+            std::vector<std::string> lignes(8);
+            for (int k = 0; k < 64; ++k)
+                lignes[k / 8] +=
+                    DepuisQt(Controle<QLabel>(e, ("lettre_" + std::to_string(k)).c_str())->text());
+            EXPECT_FALSE(Controle(e, "lettre_64")->isVisible());
+            int debut = -1;
+            for (int r = 0; r < 8; ++r)
+                for (size_t c = lignes[r].find(mot); c != std::string::npos;
+                     c = lignes[r].find(mot, c + 1)) {
+                    EXPECT_EQ(debut, -1) << mot;
+                    debut = r * 8 + static_cast<int>(c);
+                }
+            ASSERT_GE(debut, 0) << mot;
+            if (item == 0) {
+                Clique(Controle(e, ("lettre_" + std::to_string(debut == 0 ? 63 : 0)).c_str()));
+                EXPECT_EQ(e->Logique().palmiers[0], "080");
+            }
+            for (size_t i = 0; i < mot.size(); ++i) {
+                EXPECT_FALSE(e->Suivant()->isEnabled());
+                Clique(Controle(e, ("lettre_" + std::to_string(debut + i)).c_str()));
+            }
+            EXPECT_TRUE(e->Suivant()->isEnabled());
+            // A click on the grid goes on, as Btn_Suivant does (closing after the last word).
+            Clique(item % 2 ? e->Suivant() : Controle(e, "lettre_0"));
+        }
+    });
+    EXPECT_EQ(ligne, "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]t|[N]1|[M]6|[J]6|[F]1");
+    // Every word found is credited 8.
+    EXPECT_EQ(Credites("13"), 6);
+}
+
+TEST_F(EcransOrthographe, OccurrenceMot) {
+    int occurrences = 0;
+    const std::string ligne = Joue<EcranOccurrenceMot>(18, [&](EcranOccurrenceMot* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Retrouver les occurrences du mot - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        auto* zone = e->findChild<ZoneTexte*>("Zone_texte");
+        ASSERT_NE(zone, nullptr);
+        auto presse = [&](QPoint p) { QTest::mouseClick(zone, Qt::LeftButton, {}, p); };
+        for (int item = 0; item < 4; ++item) {
+            const std::string entree =
+                DepuisQt(Controle(e, "photo")->property("entree").toString());
+            const std::string mot = entree.substr(0, entree.find('\t'));
+            Connu(mot);
+            EXPECT_EQ(DepuisQt(Controle<QLabel>(e, "Etiqu_nom")->text()), mot);
+            // The fixture has no pictures: the neutral one, without the tooltip.
+            EXPECT_TRUE(Controle(e, "photo")->property("sansImage").toBool());
+            EXPECT_TRUE(Controle(e, "photo")->toolTip().isEmpty());
+            const auto& texte = e->Logique().Texte().Mots();
+            EXPECT_EQ(static_cast<int>(texte.size()), 40 - 2 * static_cast<int>(mot.size()));
+            std::vector<int> trouves;
+            int autre = -1;
+            for (int j = 0; j < static_cast<int>(texte.size()); ++j) {
+                // Drawn inside the zone.
+                EXPECT_TRUE(zone->rect().contains(zone->RectMot(j))) << j;
+                if (texte[static_cast<size_t>(j)].texte == mot)
+                    trouves.push_back(j);
+                else
+                    autre = j;
+            }
+            ASSERT_GE(trouves.size(), 2u) << mot;
+            if (item == 0) {
+                presse(zone->RectMot(autre).center());
+                EXPECT_EQ(e->Logique().palmiers[0], "080");
+                // Beside every word: nothing.
+                presse({1, 1});
+                // An occurrence counts once.
+                presse(zone->RectMot(trouves[0]).center());
+                presse(zone->RectMot(trouves[0]).center());
+                EXPECT_EQ(e->Logique().justes, 1);
+            }
+            for (int j : trouves) {
+                EXPECT_FALSE(e->Suivant()->isEnabled());
+                presse(zone->RectMot(j).center());
+            }
+            occurrences += static_cast<int>(trouves.size());
+            EXPECT_TRUE(e->Suivant()->isEnabled());
+            // A press in the text goes on, as Btn_Suivant does (closing after the last word).
+            if (item % 2)
+                Clique(e->Suivant());
+            else
+                presse({1, 1});
+        }
+    });
+    EXPECT_EQ(ligne, "[DT]" + Aujourdhui() + "|[ID]ZOZIL_001|[EX]s|[N]1|[M]4|[J]" +
+                         std::to_string(occurrences) + "|[F]1");
+    EXPECT_EQ(Credites("13"), 4);
 }
 
 } // namespace

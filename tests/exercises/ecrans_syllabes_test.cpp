@@ -15,11 +15,14 @@
 #include "app/texte.h"
 #include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
+#include "app/ui/twips.h"
 #include "exercises/mots_fixture.h"
 #include "exercises/tableau_fixture.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
 #include "exercises/ui/ecran_segmente_en_syllabes.h"
+#include "exercises/ui/ecran_syllabe_intruse.h"
+#include "exercises/ui/ecran_syllabes_melangees.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -215,6 +218,165 @@ TEST_F(EcransSyllabes, SegmenteEnSyllabes) {
     Clique(Controle(&tableau, "Btn_Suivant"));
     EXPECT_EQ(palmiers, "095 100 100 100 100 100 100 100 100 100 ");
     EXPECT_EQ(Resultat(), Attendu('l', "[N]1|[M]10|[J]10|[F]1"));
+}
+
+TEST_F(EcransSyllabes, SyllabeIntruse) {
+    EcranChoixExercice tableau;
+    tableau.show();
+    tableau.ChoisitSlot(9);
+    QuandOuvert<EcranSyllabeIntruse>([&](EcranSyllabeIntruse* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(), "Voliane - Syllabe intruse - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        const SyllabeIntruse& jeu = e->Logique();
+        // Eleven words without a silent letter, nine kept: three items of three words.
+        ASSERT_EQ(jeu.tailleSerie, 9);
+        auto boite = [&](int b) {
+            return Controle<QLabel>(e, ("etiq_syll_" + std::to_string(b)).c_str());
+        };
+        for (int item = 0; item < 3; ++item) {
+            ASSERT_EQ(jeu.NombreMots(), 3);
+            int b = 0;
+            for (int k = 0; k < 3; ++k) {
+                const std::vector<std::string> syllabes =
+                    Decoupe(Fixture(SerieExercice::MotDe(jeu.Mot(k))).sso, ".");
+                std::vector<std::string> lues;
+                for (size_t j = 0; j <= syllabes.size(); ++j)
+                    lues.push_back(DepuisQt(boite(b + static_cast<int>(j))->text()));
+                // The odd one is the box whose removal leaves the word's syllables.
+                int intruse = -1;
+                for (size_t j = 1; j < lues.size(); ++j) {
+                    std::vector<std::string> reste = lues;
+                    reste.erase(reste.begin() + static_cast<long>(j));
+                    if (reste == syllabes)
+                        intruse = b + static_cast<int>(j);
+                }
+                ASSERT_GT(intruse, b) << "never the first box";
+                if (item == 0 && k == 0) {
+                    Clique(boite(b));
+                    EXPECT_EQ(jeu.fausses, 1);
+                    EXPECT_EQ(jeu.palmiers[0], "080");
+                }
+                EXPECT_FALSE(e->Suivant()->isEnabled());
+                Clique(boite(intruse));
+                EXPECT_FALSE(boite(intruse)->isVisible());
+                // The word closes up: its boxes touch.
+                const QLabel* premiere = boite(b);
+                const QLabel* derniere = boite(b + static_cast<int>(syllabes.size()) -
+                                               (intruse == b + static_cast<int>(syllabes.size())));
+                EXPECT_EQ(derniere->geometry().right() - premiere->geometry().left() + 1, [&] {
+                    int w = 0;
+                    for (int i = b; i <= b + static_cast<int>(syllabes.size()); ++i)
+                        if (i != intruse)
+                            w += boite(i)->width();
+                    return w;
+                }());
+                b += static_cast<int>(syllabes.size()) + 1;
+            }
+            ASSERT_TRUE(e->Suivant()->isEnabled());
+            EXPECT_EQ(jeu.palmiers[static_cast<size_t>(item)], "100");
+            Clique(item == 1 ? static_cast<QWidget*>(boite(0)) : e->Suivant());
+        }
+    });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(Resultat(), Attendu('j', "[N]1|[M]9|[J]9|[F]1"));
+}
+
+// A syllable dragged with the mouse and let go at a point of another control.
+void Glisse(QWidget* syllabe, QWidget* cible, QPoint point) {
+    QTest::mousePress(syllabe, Qt::LeftButton, {}, syllabe->rect().center());
+    const QPoint global = cible->mapToGlobal(point);
+    QTest::mouseMove(syllabe, syllabe->mapFromGlobal(global) + QPoint(3, 3));
+    QTest::mouseMove(syllabe, syllabe->mapFromGlobal(global));
+    QTest::mouseRelease(syllabe, Qt::LeftButton, {}, syllabe->mapFromGlobal(global));
+}
+
+TEST_F(EcransSyllabes, SyllabesMelangeesAuGlisser) {
+    EcranChoixExercice tableau;
+    tableau.show();
+    tableau.ChoisitSlot(10);
+    QuandOuvert<EcranSyllabesMelangees>([&](EcranSyllabesMelangees* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Assembler les syllabes m\xC3\xA9lang\xC3\xA9"
+                  "es - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        const SyllabesMelangees& jeu = e->Logique();
+        // Eight of the eleven words without a silent letter: four items of two words.
+        ASSERT_EQ(jeu.tailleSerie, 8);
+        for (int item = 0; item < 4; ++item) {
+            ASSERT_EQ(jeu.NombreMots(), 2);
+            std::vector<bool> prises(kEtiquettesSyllabes, false);
+            // A visible label of the strip showing the syllable, not used yet.
+            auto etiquette = [&](const std::string& texte) -> QLabel* {
+                for (int j = 0; j < kEtiquettesSyllabes; ++j) {
+                    auto* l = Controle<QLabel>(e, ("Etiq_Syll_" + std::to_string(j)).c_str());
+                    if (!prises[static_cast<size_t>(j)] && l->isVisible() &&
+                        DepuisQt(l->text()) == texte) {
+                        prises[static_cast<size_t>(j)] = true;
+                        return l;
+                    }
+                }
+                ADD_FAILURE() << "no label " << texte;
+                return nullptr;
+            };
+            auto syllabes = [&](int rangee) {
+                return Decoupe(Fixture(SerieExercice::MotDe(jeu.Mot(rangee))).sso, ".");
+            };
+            auto rangee = [&](int i) {
+                return Controle<QLabel>(e, ("Etiq_Mot_" + std::to_string(i)).c_str());
+            };
+            // Always let go near the row's right end, past the syllables already on it.
+            auto surLaRangee = [&](int i) { return QPoint(rangee(i)->width() - 8, 10); };
+            if (item == 0) {
+                // The other word's syllables, then this one's, until the row reads too much:
+                // one wrong answer, the palm tree untouched, the syllables back in the strip.
+                std::vector<std::string> suite = syllabes(1);
+                for (const std::string& s : syllabes(0))
+                    suite.push_back(s);
+                for (const std::string& s : suite) {
+                    QLabel* l = etiquette(s);
+                    Glisse(l, rangee(0), surLaRangee(0));
+                    if (jeu.fausses == 1)
+                        break;
+                }
+                EXPECT_EQ(jeu.fausses, 1);
+                EXPECT_EQ(jeu.palmiers[0], "100");
+                prises.assign(kEtiquettesSyllabes, false);
+                for (int j = 0; j < kEtiquettesSyllabes; ++j) {
+                    auto* l = Controle<QLabel>(e, ("Etiq_Syll_" + std::to_string(j)).c_str());
+                    if (l->isVisible()) {
+                        EXPECT_EQ(l->property("maison").toPoint(),
+                                  QPoint(GeometrieTwips(l).gauche, GeometrieTwips(l).haut));
+                    }
+                }
+            }
+            if (item == 1) {
+                // Let go on a palm tree: refused, the syllable stays where it was.
+                QLabel* l = etiquette(syllabes(0)[0]);
+                const QPoint avant = l->pos();
+                Glisse(l, Controle(e, "palmier_0"), QPoint(5, 5));
+                EXPECT_EQ(l->pos(), avant);
+                EXPECT_TRUE(l->isVisible());
+                prises.assign(kEtiquettesSyllabes, false);
+            }
+            for (int i = 0; i < 2; ++i) {
+                for (const std::string& s : syllabes(i)) {
+                    EXPECT_FALSE(rangee(i)->property("resolu").toBool());
+                    Glisse(etiquette(s), rangee(i), surLaRangee(i));
+                }
+                EXPECT_TRUE(rangee(i)->property("resolu").toBool())
+                    << SerieExercice::MotDe(jeu.Mot(i));
+                EXPECT_EQ(DepuisQt(rangee(i)->text()), SerieExercice::MotDe(jeu.Mot(i)));
+            }
+            EXPECT_EQ(jeu.palmiers[static_cast<size_t>(item)], "100");
+            ASSERT_TRUE(e->Suivant()->isEnabled());
+            if (item % 2)
+                Clique(rangee(0)); // a solved row goes on too
+            else
+                Clique(e->Suivant());
+        }
+    });
+    Clique(Controle(&tableau, "Btn_Suivant"));
+    EXPECT_EQ(Resultat(), Attendu('k', "[N]1|[M]8|[J]8|[F]1"));
 }
 
 } // namespace

@@ -73,17 +73,11 @@ TEST(LettreFausse, CliquesDansUnTrio) {
     Alea().LibereGraine();
 }
 
-class LettreFausseSerie : public test::GraineFixe<6> {
+class LettreFausseSerie : public test::SerieDeMots<6> {
   protected:
-    void SetUp() override {
-        test::GraineFixe<6>::SetUp();
-        DefinitDossiers(DossiersParDefaut(dossier.chemin()));
-    }
     void Ajoute(const std::string& mot, const std::string& sgp = "") {
         lex.AjouteMot(test::Entree(mot, "x", sgp.empty() ? "x" : sgp, "x", "x"), true);
     }
-    test::DossierTemp dossier;
-    test::Lexique lex;
 };
 
 TEST_F(LettreFausseSerie, SeriesParTrois) {

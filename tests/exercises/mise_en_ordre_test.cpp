@@ -27,7 +27,10 @@ std::string Joint(const std::vector<std::string>& pieces, const std::vector<int>
 TEST(MiseEnOrdre, LeMelangeNeRendJamaisLeMotEnOrdre) {
     struct Cas {
         std::vector<std::string> pieces;
-    } cas[] = {{{"p", "a", "p", "a"}}, {{"ta", "pis"}}, {{"a", "n", "n", "a"}}, {{"to", "ma", "te"}},
+    } cas[] = {{{"p", "a", "p", "a"}},
+               {{"ta", "pis"}},
+               {{"a", "n", "n", "a"}},
+               {{"to", "ma", "te"}},
                {{"ch", "a", "t"}}};
     for (const Cas& c : cas) {
         const std::string mot = voliane::Joint(c.pieces, "");
@@ -48,9 +51,9 @@ TEST(MiseEnOrdre, PiecesEtMotsAdmis) {
     EXPECT_EQ(PiecesDuMot(kTomate, 1), (std::vector<std::string>{"t", "o", "m", "a", "t", "e"}));
     EXPECT_EQ(PiecesDuMot(kTomate, 2), (std::vector<std::string>{"t", "o", "m", "a", "t", "e"}));
     EXPECT_EQ(PiecesDuMot(kTomate, 3), (std::vector<std::string>{"to", "ma", "te"}));
-    const std::string seize = Entree("abcdefghijklmnop", "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p",
-                                     "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p", "abcdefgh.ijklmnop",
-                                     "abcdefgh.ijklmnop");
+    const std::string seize =
+        Entree("abcdefghijklmnop", "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p",
+               "a.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p", "abcdefgh.ijklmnop", "abcdefgh.ijklmnop");
     struct Cas {
         std::string entree;
         int mode;
@@ -86,15 +89,24 @@ TEST(MiseEnOrdre, PiecesEtMotsAdmis) {
 
 TEST(MiseEnOrdre, DeuxPiecesPareillesSontInterchangeables) {
     Alea().FixeGraine(3);
-    // papa in letters: pieces 0 p, 1 a, 2 p, 3 a.
-    LignePieces l;
-    l.Debute(PiecesDuMot(kPapa, 2), "papa", false);
-    EXPECT_EQ(l.Clic(2), ClicPiece::Posee);
-    EXPECT_EQ(l.Clic(3), ClicPiece::Posee);
-    EXPECT_EQ(l.Clic(0), ClicPiece::Posee);
-    EXPECT_EQ(l.Clic(1), ClicPiece::Juste);
-    EXPECT_TRUE(l.Reconstruit());
-    EXPECT_EQ(l.Clic(1), ClicPiece::Suivant);
+    const std::string papaye =
+        Entree("papaye", "p.a.p.a.y.e", "p.a.p.a.j.*", "pa.pa.ye", "pa.pa.j*");
+    // In each mode the two identical pieces may come in either order.
+    struct Cas {
+        std::string entree;
+        int mode;
+        std::vector<int> clics;
+    } cas[] = {{kPapa, 1, {2, 3, 0, 1}}, {kPapa, 2, {0, 3, 2, 1}}, {papaye, 3, {1, 0, 2}}};
+    for (const Cas& c : cas) {
+        LignePieces l;
+        const std::string mot = SerieExercice::MotDe(c.entree);
+        l.Debute(PiecesDuMot(c.entree, c.mode), mot, false);
+        for (size_t k = 0; k + 1 < c.clics.size(); ++k)
+            EXPECT_EQ(l.Clic(c.clics[k]), ClicPiece::Posee) << mot << " mode " << c.mode;
+        EXPECT_EQ(l.Clic(c.clics.back()), ClicPiece::Juste) << mot << " mode " << c.mode;
+        EXPECT_TRUE(l.Reconstruit());
+        EXPECT_EQ(l.Clic(0), ClicPiece::Suivant);
+    }
     Alea().LibereGraine();
 }
 
@@ -139,9 +151,9 @@ TEST(MiseEnOrdre, SerieParNiveauEtCredits) {
     test::Lexique lex;
     for (int i = 0; i < 20; ++i) {
         const std::string m = std::string("ma") + static_cast<char>('a' + i) + "i";
-        lex.AjouteMot(Entree(m, "m.a." + m.substr(2, 1) + ".i", "m.a.l.i", "ma." + m.substr(2),
-                             "ma.li"),
-                      true);
+        lex.AjouteMot(
+            Entree(m, "m.a." + m.substr(2, 1) + ".i", "m.a.l.i", "ma." + m.substr(2), "ma.li"),
+            true);
     }
     MiseEnOrdre e(lex.Sources(), ParametresExercice{"1", "FMD", "Lucie", "o", "2", "", ""});
     for (int L = 0; L < 3; ++L)

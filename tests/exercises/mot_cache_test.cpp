@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dossiers.h"
 #include "exercises/mots_fixture.h"
+#include "support/fixtures.h"
 
 namespace voliane {
 namespace {
@@ -63,9 +65,43 @@ TEST_F(MotCacheGrille, Cliques) {
     EXPECT_EQ(c.Clique(3), R::Rien);
     EXPECT_EQ(c.Clique(4), R::Complet);
     // Complete: only the word stays coloured, nothing answers any more.
-    EXPECT_EQ(c.Etat(0), EtatCase::Eteinte);
+    EXPECT_EQ(c.Etat(1), EtatCase::Eteinte);
+    EXPECT_EQ(c.Etat(0), EtatCase::Fausse);
     EXPECT_EQ(c.Etat(4), EtatCase::Trouvee);
     EXPECT_EQ(c.Clique(5), R::Rien);
+    EXPECT_EQ(c.Clique(0), R::Rien);
+}
+
+using MotCacheSerie = test::SerieDeMots<8>;
+
+TEST_F(MotCacheSerie, MotsParNiveauEtScore) {
+    for (const char* m : {"lune", "bol", "rat", "pomme", "tapis", "lit", "mur"})
+        lex.AjouteMot(test::Entree(m, "x", "x", "x", "x"), true);
+    lex.AjouteMot(test::Entree("hibou", "h.i.b.ou", "#.i.b.u", "x", "x"), true);
+    lex.AjouteMot(test::Entree("crocodile", "x", "x", "x", "x"), true);
+    lex.AjouteMot(test::Entree("hippopotame", "x", "x", "x", "x"), true);
+    Mot_Cache m(lex.Sources(), {"1", "FMD", "Lucie", "", "", "", ""});
+    EXPECT_EQ(m.MotsDuNiveau(0), 6); // seven short words without a silent letter, six kept
+    EXPECT_EQ(m.MotsDuNiveau(1), 8);
+    for (const std::string& e : m.Serie())
+        EXPECT_NE(e.substr(3), "hippopotame");
+    ASSERT_TRUE(m.ChoisitNiveau(0));
+    const std::string mot = SerieExercice::MotDe(m.DebutItem());
+    const GrilleMot& g = m.Cases().Grille();
+    EXPECT_EQ(g.taille, 8);
+    const int debut = g.ligne * g.taille + g.colonne;
+    const int ailleurs = debut == 0 ? g.taille * g.taille - 1 : 0;
+    // Each letter steps the palm tree, each wrong cell costs 20; the word counts once.
+    m.Clique(ailleurs);
+    m.Clique(ailleurs);
+    EXPECT_EQ(m.palmiers[0], "060");
+    for (int i = 0; i < static_cast<int>(mot.size()); ++i)
+        m.Clique(debut + i);
+    EXPECT_EQ(m.palmiers[0], mot.size() == 3 ? "090" : "100") << mot;
+    EXPECT_EQ(m.justes, 1);
+    EXPECT_EQ(m.fausses, 2);
+    EXPECT_EQ(lex.credits[mot], 8);
+    EXPECT_EQ(m.item, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "app/dossiers.h"
 #include "app/echange.h"
 #include "app/fichiers.h"
 #include "app/hasard.h"
@@ -93,6 +94,17 @@ struct Lexique {
         };
         return s;
     }
+};
+
+// Series tests: a fixed seed, a program folder for the sounds, words kept in the test.
+template <std::uint64_t Graine> class SerieDeMots : public GraineFixe<Graine> {
+  protected:
+    void SetUp() override {
+        GraineFixe<Graine>::SetUp();
+        DefinitDossiers(DossiersParDefaut(dossier.chemin()));
+    }
+    DossierTemp dossier;
+    Lexique lex;
 };
 
 } // namespace voliane::test

@@ -56,6 +56,50 @@ TEST_F(TexteOccurrences, ChaqueOccurrenceCompteUneFois) {
     EXPECT_EQ(t.Clique(1), R::Faux);
     EXPECT_EQ(t.Clique(-1), R::Rien);
     EXPECT_EQ(t.Clique(2), R::Complet);
+    EXPECT_EQ(t.Clique(1), R::Rien);
+}
+
+using OccurrenceSerie = test::SerieDeMots<10>;
+
+TEST_F(OccurrenceSerie, NiveauxEtCompte) {
+    for (const char* m : {"lune", "bol", "rat", "pomme", "tapis", "lit", "crocodile"})
+        lex.AjouteMot(test::Entree(m, "x", "x", "x", "x"), true);
+    lex.AjouteMot(test::Entree("hibou", "h.i.b.ou", "#.i.b.u", "x", "x"), true);
+    OccurrenceMot o(lex.Sources(), {"0", "FMD", "Lucie", "", "", "", ""});
+    // Level 1: at most 8 letters, no silent letter.
+    EXPECT_EQ(o.MotsDuNiveau(0), 4);
+    for (const std::string& e : o.Serie())
+        EXPECT_TRUE(e.substr(3) != "crocodile" && e.substr(3) != "hibou") << e;
+    EXPECT_EQ(o.MotsDuNiveau(1), 5);
+    EXPECT_EQ(o.MotsDuNiveau(2), 6);
+    ASSERT_TRUE(o.ChoisitNiveau(0));
+    EXPECT_EQ(o.pas, PasJauge(kHauteurJauge, 4));
+    const std::string cible = SerieExercice::MotDe(o.DebutItem());
+    const auto& mots = o.Texte().Mots();
+    EXPECT_EQ(static_cast<int>(mots.size()), 40 - 2 * static_cast<int>(cible.size()));
+    int autre = -1;
+    std::vector<int> occurrences;
+    for (size_t j = 0; j < mots.size(); ++j) {
+        if (mots[j].texte == cible)
+            occurrences.push_back(static_cast<int>(j));
+        else
+            autre = static_cast<int>(j);
+    }
+    ASSERT_GE(occurrences.size(), 2u);
+    ASSERT_GE(autre, 0);
+    o.Clique(autre);
+    // An occurrence counts once; the gauge grows when the last one is found.
+    o.Clique(occurrences[0]);
+    o.Clique(occurrences[0]);
+    EXPECT_EQ(o.justes, 1);
+    EXPECT_EQ(o.hauteurCurseur, 0);
+    for (size_t i = 1; i < occurrences.size(); ++i)
+        o.Clique(occurrences[i]);
+    EXPECT_EQ(o.justes, static_cast<int>(occurrences.size()));
+    EXPECT_EQ(o.fausses, 1);
+    EXPECT_EQ(o.hauteurCurseur, o.pas);
+    EXPECT_EQ(lex.credits[cible], 8);
+    EXPECT_EQ(o.item, 1);
 }
 
 TEST(DispositionTexte, LignesEtMotTouche) {

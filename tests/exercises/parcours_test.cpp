@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/dossiers.h"
+#include "app/echange.h"
 #include "app/fichiers.h"
 #include "app/hasard.h"
 #include "app/texte.h"
@@ -21,6 +22,7 @@
 #include "lexicon/base_mots.h"
 #include "programme/ui/branchements.h"
 #include "pupils/ui/choix_eleve.h"
+#include "pupils/ui/parametres_groupe.h"
 #include "support/ecrans.h"
 #include "support/fixtures.h"
 
@@ -202,6 +204,32 @@ TEST_F(Parcours, EcrisMotDepuisLaFenetrePrincipale) {
     for (const std::string& m : credites)
         EXPECT_TRUE(Contient(faits, m + " 19\r\n")) << m;
     EXPECT_FALSE(Contient(faits, mots.back() + " "));
+}
+
+TEST_F(Parcours, LeMasqueDesParametresDuGroupeAtteintLEcranDExercice) {
+    // Only the middle level of slot b, ticked in the group settings.
+    ChaineEchange() = "[NOUVEAU]0\r\n[GROUPE]00\r\n";
+    {
+        Parametres_Groupe reglages;
+        reglages.show();
+        Clique(Controle(&reglages, "Coche_F_1"));
+        Clique(Controle(&reglages, "Coche_D_1"));
+        Clique(Controle(&reglages, "Btn_Enregistrer"));
+    }
+    EXPECT_TRUE(Contient(d.lit("Bilans/00___grp.txt"), "\r\n[b]XMX\r\n"));
+    SurLeTableau([&](EcranChoixExercice* t) {
+        Clique(Controle(t, "Btn_Exercice_1"));
+        bool vu = false;
+        QuandOuvert<EcranExercice>([&](EcranExercice* e) {
+            vu = true;
+            EXPECT_FALSE(Controle(e, "Btn_niveau_0")->isEnabled());
+            EXPECT_TRUE(Controle(e, "Btn_niveau_1")->isEnabled());
+            EXPECT_FALSE(Controle(e, "Btn_niveau_2")->isEnabled());
+            e->reject();
+        });
+        Clique(Controle(t, "Btn_Suivant"));
+        EXPECT_TRUE(vu);
+    });
 }
 
 } // namespace

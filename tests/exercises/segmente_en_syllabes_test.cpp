@@ -29,12 +29,14 @@ TEST(SegmenteEnSyllabes, ResoluSeulementAuxSyllabesDeLEcole) {
         {"ballon",
          "bal lon",
          {{2, "ba llon", J::CoupeFausse},
-          {3, "ballon", J::Rien},    // just after the space: joined
+          {3, "ballon", J::Rien}, // just after the space: joined
           {2, "ba llon", J::CoupeFausse},
-          {2, "ballon", J::Rien},    // just before the space: joined
+          {2, "ballon", J::Rien}, // just before the space: joined
           {3, "bal lon", J::Resolu}}},
         // The spoken final e is a syllable of its own.
-        {"pomme", "pom me", {{4, "pomm e", J::CoupeFausse}, {5, "pomme", J::Rien}, {3, "pom me", J::Resolu}}},
+        {"pomme",
+         "pom me",
+         {{4, "pomm e", J::CoupeFausse}, {5, "pomme", J::Rien}, {3, "pom me", J::Resolu}}},
         // "ill" stays whole with the vowel after it.
         {"papillon",
          "pa pi llon",
@@ -57,7 +59,12 @@ TEST(SegmenteEnSyllabes, ResoluSeulementAuxSyllabesDeLEcole) {
     // A cut the word shows elsewhere costs nothing before the word is complete.
     EXPECT_EQ(CoupeOuJoint("tomate", 2, "to ma te").jugement, J::Rien);
     // Beside a no-break space the text does not change.
-    EXPECT_EQ(CoupeOuJoint("a\xA0" "b", 2, "a b").texte, "a\xA0" "b");
+    EXPECT_EQ(CoupeOuJoint("a\xA0"
+                           "b",
+                           2, "a b")
+                  .texte,
+              "a\xA0"
+              "b");
 }
 
 TEST(SegmenteEnSyllabes, ClavierSansJugement) {
@@ -65,7 +72,9 @@ TEST(SegmenteEnSyllabes, ClavierSansJugement) {
     EXPECT_TRUE(EspaceAdmis("ballon", 3));
     EXPECT_FALSE(EspaceAdmis("bal lon", 3));
     EXPECT_FALSE(EspaceAdmis("bal lon", 4));
-    EXPECT_FALSE(EspaceAdmis("a\xA0" "b", 1));
+    EXPECT_FALSE(EspaceAdmis("a\xA0"
+                             "b",
+                             1));
     EXPECT_FALSE(EspaceAdmis("moto", 0));
     EXPECT_FALSE(EspaceAdmis("moto", 4));
     // Backspace and Delete take away spaces only.
@@ -87,12 +96,13 @@ TEST(SegmenteEnSyllabes, MotsAdmisParNiveau) {
         {Entree("pomme", "p.o.mm.e", "p.o.m.*", "pom.me", "po.m*"), {true, true, true}},
         // One syllable; written and spoken syllables that do not match.
         {Entree("lait", "l.ai.t", "l.E.#", "lait", "lE"), {false, false, false}},
-        {Entree("abeille", "a.b.e.ill.e", "a.b.E.j.*", "a.bei.lle", "a.bEj"), {false, false, false}},
+        {Entree("abeille", "a.b.e.ill.e", "a.b.E.j.*", "a.bei.lle", "a.bEj"),
+         {false, false, false}},
         // A silent letter: not at level 1.
         {Entree("amie", "a.m.i.e", "a.m.i.#", "a.mie", "a.mi"), {false, true, true}},
         // Eleven graphemes: from level 2.
-        {Entree("abcdefghijk", "a.b.c.d.e.f.g.h.i.j.k", "a.b.c.d.e.f.g.h.i.j.k",
-                "abcdef.ghijk", "abcdef.ghijk"),
+        {Entree("abcdefghijk", "a.b.c.d.e.f.g.h.i.j.k", "a.b.c.d.e.f.g.h.i.j.k", "abcdef.ghijk",
+                "abcdef.ghijk"),
          {false, true, true}},
         // The syllable with the lesson's sound "o" has three codes: not at level 1.
         {Entree("trolol", "t.r.o.l.o.l", "t.R.o.l.o.l", "tro.lol", "tRo.lol"), {false, true, true}},

@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "app/dossiers.h"
 #include "app/hasard.h"
 #include "app/texte.h"
 #include "exercises/mots_fixture.h"
+#include "support/fixtures.h"
 
 namespace voliane {
 namespace {
@@ -28,8 +30,11 @@ TEST(SyllabeIntruse, TirageDansLaListe) {
 
 TEST(SyllabeIntruse, JamaisPremiereNiEgaleAUneVoisine) {
     // Words whose syllables are in the list, so the draws often meet a neighbour.
-    const std::vector<std::vector<std::string>> mots = {
-        {"ba", "ba"}, {"pa", "pi", "pa"}, {"ma", "ma", "ma", "ma"}, {"to", "ma", "te"}, {"vo", "vou"}};
+    const std::vector<std::vector<std::string>> mots = {{"ba", "ba"},
+                                                        {"pa", "pi", "pa"},
+                                                        {"ma", "ma", "ma", "ma"},
+                                                        {"to", "ma", "te"},
+                                                        {"vo", "vou"}};
     for (const auto& syllabes : mots) {
         std::set<size_t> places;
         for (int graine = 0; graine < 300; ++graine) {
@@ -65,7 +70,8 @@ TEST(SyllabeIntruse, MotsAdmisParNiveau) {
         bool niveaux[3];
     } cas[] = {
         {Entree("papa", "p.a.p.a", "p.a.p.a", "pa.pa", "pa.pa"), {true, false, false}},
-        {Entree("tomate", "t.o.m.a.t.e", "t.o.m.a.t.*", "to.ma.te", "to.ma.t*"), {true, true, false}},
+        {Entree("tomate", "t.o.m.a.t.e", "t.o.m.a.t.*", "to.ma.te", "to.ma.t*"),
+         {true, true, false}},
         {Entree("chocolat", "ch.o.c.o.l.a.t", "S.o.k.o.l.a.#", "cho.co.lat", "So.ko.la"),
          {false, true, false}},
         {Entree("lait", "l.ai.t", "l.E.#", "lait", "lE"), {false, false, false}},
@@ -79,6 +85,56 @@ TEST(SyllabeIntruse, MotsAdmisParNiveau) {
         for (int L = 0; L < 3; ++L)
             EXPECT_EQ(MotPourIntruse(c.entree, L), c.niveaux[L])
                 << c.entree.substr(0, c.entree.find('\t')) << " L=" << L;
+}
+
+} // namespace
+} // namespace voliane
+
+namespace voliane {
+namespace {
+
+TEST(SyllabeIntruse, SerieParTroisEtCredits) {
+    test::DossierTemp dossier;
+    DefinitDossiers(DossiersParDefaut(dossier.chemin()));
+    Alea().FixeGraine(6);
+    test::Lexique lex;
+    auto ajoute = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const std::string m = std::string("to") + static_cast<char>('a' + lex.base.Taille());
+            lex.AjouteMot(test::Entree(m, "t.o." + m.substr(2), "t.o." + m.substr(2),
+                                       "to." + m.substr(2), "to." + m.substr(2)),
+                          true);
+        }
+    };
+    SyllabeIntruse e(lex.Sources(), ParametresExercice{"0", "FMD", "Lucie", "", "", "", ""});
+    ajoute(2);
+    EXPECT_EQ(e.MotsDuNiveau(0), -1); // fewer than three words
+    ajoute(5);
+    EXPECT_EQ(e.MotsDuNiveau(0), 6); // seven words: two items of three
+    ajoute(10);
+    EXPECT_EQ(e.MotsDuNiveau(0), 12);
+    EXPECT_EQ(e.MotsDuNiveau(1), -1); // two syllables: too short from level 2
+    e.niveau = 0;
+    e.PrepareListe();
+    EXPECT_EQ(e.pas, 436); // (5355 - 120) / 12 odd syllables
+    for (int item = 0; item <= e.dernierItem; ++item) {
+        e.NouvelItem();
+        ASSERT_EQ(e.NombreMots(), 3);
+        for (int k = 0; k < 3; ++k) {
+            for (size_t j = 0; j < e.Boites(k).size(); ++j) {
+                if (e.Boites(k)[j].intruse) {
+                    EXPECT_EQ(e.Clique(k, static_cast<int>(j)), ClicBoite::Intruse);
+                }
+            }
+        }
+        EXPECT_TRUE(e.ItemFini());
+        // Each word of every item but the last is credited 8 once the item is done.
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(lex.credits[SerieExercice::MotDe(e.Mot(k))], item < e.dernierItem ? 8 : 0);
+    }
+    EXPECT_TRUE(e.serieFinie);
+    EXPECT_EQ(e.Resultat(), "[N]1|[M]12|[J]12|[F]0");
+    Alea().LibereGraine();
 }
 
 } // namespace

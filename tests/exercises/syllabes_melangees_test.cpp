@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/dossiers.h"
 #include "app/hasard.h"
 #include "exercises/melange_pieces.h"
 #include "exercises/mots_fixture.h"
+#include "support/fixtures.h"
 
 namespace voliane {
 namespace {
@@ -65,6 +69,51 @@ TEST(SyllabesMelangees, MotsAdmisParNiveau) {
         for (int L = 0; L < 3; ++L)
             EXPECT_EQ(MotPourMelange(c.entree, L, "a"), c.niveaux[L])
                 << c.entree.substr(0, c.entree.find('\t')) << " L=" << L;
+}
+
+} // namespace
+} // namespace voliane
+
+namespace voliane {
+namespace {
+
+TEST(SyllabesMelangees, SerieParItemsEtJauge) {
+    test::DossierTemp dossier;
+    DefinitDossiers(DossiersParDefaut(dossier.chemin()));
+    Alea().FixeGraine(8);
+    test::Lexique lex;
+    auto ajoute = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const std::string s = std::string(1, static_cast<char>('a' + lex.base.Taille()));
+            lex.AjouteMot(test::Entree("pa" + s + "i", "p.a." + s + ".i", "p.a." + s + ".i",
+                                       "pa." + s + "i", "pa." + s + "i"),
+                          true);
+        }
+    };
+    SyllabesMelangees e(lex.Sources(), ParametresExercice{"0", "FMD", "Lucie", "o", "", "", ""});
+    ajoute(3);
+    EXPECT_EQ(e.MotsDuNiveau(1), -1); // fewer than four words for an item of level 2
+    ajoute(7);
+    EXPECT_EQ(e.MotsDuNiveau(1), 8); // ten words: two items of four
+    EXPECT_EQ(e.MotsDuNiveau(2), 6);
+    EXPECT_EQ(e.MotsDuNiveau(0), 8);
+    e.niveau = 0;
+    e.PrepareListe();
+    EXPECT_EQ(e.pas, 1309); // the gauge grows once per item: (5355 - 120) / 4
+    e.NouvelItem();
+    ASSERT_EQ(e.NombreMots(), 2);
+    // Labels are numbered in word order: the first word's two, then the second's.
+    auto etiquettes = [](int rangee) { return std::vector<int>{2 * rangee, 2 * rangee + 1}; };
+    EXPECT_EQ(e.Examine(0, etiquettes(0)), ExamenRangee::Resolu);
+    EXPECT_FALSE(e.FinItem());
+    EXPECT_EQ(e.hauteurCurseur, 0);
+    EXPECT_EQ(e.Examine(1, etiquettes(1)), ExamenRangee::Resolu);
+    EXPECT_TRUE(e.FinItem());
+    EXPECT_FALSE(e.FinItem()); // once
+    EXPECT_EQ(e.hauteurCurseur, 1309);
+    EXPECT_EQ(lex.credits[SerieExercice::MotDe(e.Mot(0))], 12);
+    EXPECT_EQ(e.Resultat(), "[N]1|[M]8|[J]2|[F]0");
+    Alea().LibereGraine();
 }
 
 } // namespace

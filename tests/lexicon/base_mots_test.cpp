@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/dossiers.h"
+#include "app/messages.h"
 #include "app/script.h"
 #include "app/texte.h"
-#include "app/messages.h"
 #include "lexicon/mots_fixture.h"
 #include "support/fixtures.h"
 
@@ -37,7 +37,7 @@ TEST(BaseMots, ChargeLesLignesSansLeurEtiquette) {
                                         "bateau\t[SGO]b.a.t.eau\t[SGP]b.a.t.o"}));
     // The lines left out are told once, with their numbers, and kept for a rewrite.
     ASSERT_EQ(recueil.messages.size(), 1u);
-    EXPECT_TRUE(Contient(recueil.messages[0].texte, "3 ligne(s) de la base de mots"));
+    EXPECT_TRUE(Contient(recueil.messages[0].texte, "3 lignes de la base de mots"));
     EXPECT_TRUE(Contient(recueil.messages[0].texte, "- ligne 4 : la ligne ne commence pas"));
     ASSERT_EQ(LignesEcarteesBase().size(), 3u);
     EXPECT_EQ(LignesEcarteesBase()[0].ligne, "[XXX]zoo\t[SGO]z.oo");
@@ -180,10 +180,10 @@ TEST(BaseMots, LignesHorsNormes) {
     std::vector<std::string> defauts;
     for (const auto& e : ecartees)
         defauts.push_back(std::to_string(e.numero) + " " + e.defaut.substr(0, 12));
-    EXPECT_EQ(defauts, (std::vector<std::string>{
-                           "1 un champ d\xE9p", "2 un champ d\xE9p", "3 caract\xE8re de",
-                           "4 caract\xE8re de", "5 caract\xE8re de", "6 la ligne ne ",
-                           "8 un champ n'e", "9 caract\xE8re de"}));
+    EXPECT_EQ(defauts, (std::vector<std::string>{"1 un champ d\xE9p", "2 un champ d\xE9p",
+                                                 "3 caract\xE8re de", "4 caract\xE8re de",
+                                                 "5 caract\xE8re de", "6 la ligne ne ",
+                                                 "8 un champ n'e", "9 caract\xE8re de"}));
 }
 
 TEST(BaseMots, LigneEcritePuisRelue) {

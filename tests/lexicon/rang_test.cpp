@@ -50,7 +50,7 @@ TEST(Rang, RefusesSegmentationsOfDifferentLengths) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Probl\xE8me : il doit y avoir autant d'\xE9l\xE9ments dans les deux "
                          "d\xE9"
-                         "coupages phon\xE8miques.");
+                         "coupages phon\xE9miques.");
     r = CalculeRang("b.a.t.eau", "b.a.t.o", "ba.teau", "bato", "1");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Probl\xE8me : il doit y avoir autant d'\xE9l\xE9ments dans les deux "

@@ -165,11 +165,44 @@ TEST(Selection, ChaineEtExclusions) {
         {"ch/che.", {}},
         {"Ch", {"11 Charles"}},
     };
+    // A long exclusion list is looked up another way: the same words must come out.
+    std::string longue;
+    for (int i = 0; i < 40; ++i)
+        longue += "zz" + std::to_string(i) + ".";
     for (const Cas& c : cas) {
         ListeTriee l;
         ChoisitMotsChaine(l, c.critere, base);
         EXPECT_EQ(contenu(l), c.attendu) << c.critere;
+        const std::string critere = c.critere;
+        const size_t barre = critere.find('/');
+        if (barre == std::string::npos || barre + 1 == critere.size())
+            continue;
+        ListeTriee avecLongue;
+        ChoisitMotsChaine(avecLongue, critere.substr(0, barre + 1) + longue + critere.substr(barre + 1),
+                          base);
+        EXPECT_EQ(contenu(avecLongue), c.attendu) << "long list, " << c.critere;
     }
+}
+
+TEST(Selection, ToutesLesGraphiesOuChainesDUneLeconEnUnPassage) {
+    const ListeTriee base = baseExemple();
+    // The same criteria one by one, a criterion repeated, the string criteria: one pass
+    // gives what the calls one by one give.
+    const std::vector<std::string> graphies = {"ch", "o/o", "ch", "au", "o/o", "ch"};
+    ListeTriee unParUn, ensemble;
+    for (const std::string& g : graphies)
+        ChoisitMotsGraphie(unParUn, g, base);
+    ChoisitMotsGraphies(ensemble, graphies, base);
+    EXPECT_EQ(contenu(ensemble), contenu(unParUn));
+    EXPECT_FALSE(ensemble.EstVide());
+
+    const std::vector<std::string> chaines = {"ch/che", "o", "ch/che"};
+    unParUn.Vide();
+    for (const std::string& c : chaines)
+        ChoisitMotsChaine(unParUn, c, base);
+    ensemble.Vide();
+    ChoisitMotsChaines(ensemble, chaines, base);
+    EXPECT_EQ(contenu(ensemble), contenu(unParUn));
 }
 
 TEST(Selection, RetireLesMotsExclus) {
@@ -180,6 +213,10 @@ TEST(Selection, RetireLesMotsExclus) {
     EXPECT_EQ(contenu(l), (std::vector<std::string>{"05 chat", "05 cochon", "07 Cheval"}));
     RetireExclus(l, "");
     EXPECT_EQ(l.Taille(), 3);
+    // A word given twice takes out two entries.
+    l.AjouteTous({"02 chat", "09 chat"});
+    RetireExclus(l, "chat chat");
+    EXPECT_EQ(contenu(l), (std::vector<std::string>{"05 cochon", "07 Cheval", "09 chat"}));
 }
 
 TEST(Selection, MotsDesEntrees) {

@@ -140,7 +140,6 @@ TEST(Concurrence, UnResultatAjoutePendantUnRenommageEstGarde) {
     attend(r);
     EXPECT_EQ(lignesDe(f, "a"), jusqua(ajouts));
     const std::string t = ChargeTexte(f);
-    EXPECT_TRUE(CommencePar(t, "[_NOM]Nom" + std::to_string(renommages - 1) +
-                                   "\r\n[_MOP]AB12\r\n"))
+    EXPECT_TRUE(CommencePar(t, "[_NOM]Nom" + std::to_string(renommages - 1) + "\r\n[_MOP]AB12\r\n"))
         << t.substr(0, 60);
 }

@@ -16,6 +16,7 @@
 #include "pupils/groupes.h"
 #include "pupils/parametres.h"
 #include "pupils/resultats.h"
+#include "support/droits.h"
 #include "support/fixtures.h"
 
 using namespace voliane;
@@ -55,12 +56,11 @@ bool SousCondition(const fs::path& bilans, Condition c, const std::function<bool
                                 ? perms::owner_read | perms::owner_write | perms::group_read |
                                       perms::group_write | perms::others_read | perms::others_write
                                 : perms::owner_read | perms::group_read | perms::others_read);
-        fs::permissions(bilans,
-                        perms::owner_read | perms::owner_exec | perms::group_read |
-                            perms::group_exec | perms::others_read | perms::others_exec);
+        fs::permissions(bilans, perms::owner_read | perms::owner_exec | perms::group_read |
+                                    perms::group_exec | perms::others_read | perms::others_exec);
         bool r;
         {
-            test::DroitsOrdinaires droits;
+            test::SansDroitsRoot droits;
             r = ecrit();
         }
         fs::permissions(bilans, perms::owner_all, fs::perm_options::add);
@@ -97,8 +97,8 @@ const char* Nom(Condition c) {
 
 TEST(EchecsEcriture, ChaqueEcritureRefuseeEstSignaleeSansRienPerdre) {
     struct Ecriture {
-        const char* quoi;     // what the message names
-        const char* fichier;  // where
+        const char* quoi;    // what the message names
+        const char* fichier; // where
         std::function<bool()> ecrit;
     };
     const Ecriture ecritures[] = {
@@ -153,8 +153,9 @@ TEST(EchecsEcriture, UnResultatSAjouteDansUnDossierEnLectureSeuleMaisJamaisAMoit
                         Condition::DisquePlein}) {
         test::ProgrammeTemp p;
         p.dossier.ecrit("Bilans/0000_elv.txt", kEleve);
-        const bool ajoute = SousCondition(
-            p.bilans(), c, [&] { return AjouteResultat(FichierEleve(0, 0), "ZOZIL_001", "a", ligne, t, t); });
+        const bool ajoute = SousCondition(p.bilans(), c, [&] {
+            return AjouteResultat(FichierEleve(0, 0), "ZOZIL_001", "a", ligne, t, t);
+        });
         const std::string apres = p.dossier.lit("Bilans/0000_elv.txt");
         // A folder that cannot be written still lets a writable file take its line.
         if (c == Condition::DossierEnLecture) {
@@ -180,7 +181,7 @@ TEST(EchecsEcriture, UnFichierIllisibleNEstPasRemplaceParUnTexteVide) {
     fs::permissions(p.bilans(), fs::perms::all, fs::perm_options::add);
     test::RecueilMessages recueil;
     {
-        test::DroitsOrdinaires droits;
+        test::SansDroitsRoot droits;
         EXPECT_FALSE(EcritEleve(FichierEleve(0, 0), "Tom", ""));
         EXPECT_FALSE(ModifieFichierGroupe(0, [](std::string& t) {
             t = "[NOM]x";

@@ -92,6 +92,15 @@ TEST(Parametres, MotDePasseProfesseurBrouille) {
     EXPECT_EQ(brouille.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_EQ(MotPasseProfesseur(), "ma\xEEtre");
     EXPECT_TRUE(LitParametres().astuce);
+    // The password dialog's request is cut at "|" and at line ends: such a password is
+    // refused and the stored one stays.
+    for (const char* refuse : {"ab|cd", "ab\r\ncd", "|"}) {
+        test::RecueilMessages recueil;
+        EXPECT_FALSE(EcritMotPasseProfesseur(refuse));
+        ASSERT_EQ(recueil.messages.size(), 1u);
+        EXPECT_TRUE(Contient(recueil.messages[0].texte, "\xAB | \xBB"));
+        EXPECT_EQ(LitParametres().motPasseCrypte, brouille);
+    }
     ASSERT_TRUE(EcritMotPasseProfesseur(""));
     EXPECT_EQ(MotPasseProfesseur(), "");
     EXPECT_EQ(p.dossier.lit("Bilans/param.txt"), "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n"

@@ -79,7 +79,7 @@ ASTUCES = [
  "En réseau, placez les dossiers des bilans sur un dossier partagé : chaque poste y retrouve les élèves.",
  "Un élève qui réussit un mot le voit moins souvent : les mots les moins travaillés reviennent en premier.",
  "Le niveau champion propose des mots plus longs, avec des lettres muettes et des sons complexes.",
- "En fin d'année, Nouvelle Année efface les groupes, les élèves, les résultats et aussi les fichiers PDF et tableur du dossier des documents : imprimez ou mettez de côté ce que vous voulez garder.",
+ "En fin d'année, Nouvelle Année efface les groupes, les élèves, les résultats et aussi les bilans PDF et tableur que le programme a écrits dans le dossier des documents : imprimez ou mettez de côté ce que vous voulez garder.",
  "Faites dire le mot à voix haute par l'enfant avant de répondre : la parole aide l'oreille.",
  "Les images et les sons des mots sont des fichiers du dossier de la base de mots : vous pouvez les remplacer par les vôtres.",
 ]
@@ -91,8 +91,8 @@ LIBELLES = [
  "Créer ou modifier une méthode de lecture et ses leçons, et choisir les mots de chaque leçon.",
  "Ajouter, modifier ou supprimer des mots de la base, avec leur découpage, leur image et leur son.",
  "Commencer une nouvelle année scolaire : tous les groupes, élèves et résultats sont effacés, après un envoi anonyme des résultats si vous le souhaitez.",
- "Ouvrir la documentation du programme.",
- "Choisir les dossiers des données : bilans, base de mots, leçons.",
+ "Ouvrir le guide de l'enseignant : installation, groupes et élèves, exercices, bilans, réseau, nouvelle année.",
+ "Choisir où sont gardés les bilans et les documents : installation en réseau ou sur clé USB.",
  "Rechercher et installer les mises à jour du programme.",
 ]
 

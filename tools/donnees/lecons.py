@@ -92,10 +92,10 @@ GRAPHIES = [
   ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "jklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- # No dictation, syllable or reordering screens: their first level leaves out the words with a
- # silent letter, here all of them.
+ # No dictation, syllable, reordering or memory screens: their first level leaves out the
+ # words with a silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "prstuvwx", ""),
+  ["[GRAPHIE]h/#"], "prstuvw", ""),
 ]
 
 CHAINES = [
@@ -265,6 +265,15 @@ def niveau1_orthographe(sel):
     st = any(len(f["MOT"]) <= 8 for f in sans)
     return p, st
 
+def assemblables(sel):
+    """Level 1 of the syllable assembly (h) takes the words without a silent letter that the
+    compiled same-place list knows (data/Bases/Compile.dat, made by compile_syllabes)."""
+    chemin = os.path.join(RACINE, "data", "Bases", "Compile.dat")
+    if not os.path.exists(chemin):
+        return False
+    connus = {l.split("|")[0] for l in open(chemin, encoding="cp1252", newline="").read().split("\r\n") if l}
+    return any(f["MOT"] in connus for f in sel if "#" not in f["SGP"])
+
 def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
         fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
@@ -284,8 +293,8 @@ def main():
                 ("d" if assez(attaque_rime(sel, p, False)) else "") + "ef"
             # [ui] always stands in a syllable of three sounds or after a silent h.
             graphemes = grapheme_niveau1(sel, p) > 0
-            exos += ("g" if graphemes else "") + ("l" if segmentables(sel, p) else "") + \
-                ("n" if graphemes else "")
+            exos += ("g" if graphemes else "") + ("h" if assemblables(sel) else "") + \
+                ("l" if segmentables(sel, p) else "") + ("n" if graphemes else "")
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):

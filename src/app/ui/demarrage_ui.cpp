@@ -46,8 +46,8 @@ bool ExecuteDemarrage(QWidget* principale) {
         principale->setWindowTitle(QString::fromUtf8(kTitre));
     const std::string titre = Utf8VersCp1252(kTitre);
     if (!PrendVerrouInstance(programme)) {
-        Signale(Utf8VersCp1252("Une instance du programme est dejà en cours sur cet ordinateur. "
-                               "Appuyez sur Alt-Tab pour la faire passer au prermier plan. "
+        Signale(Utf8VersCp1252("Une instance du programme est déjà en cours sur cet ordinateur. "
+                               "Appuyez sur Alt-Tab pour la faire passer au premier plan. "
                                "Cette instance va se terminer."),
                 titre, Icone::Avertissement);
         return false;

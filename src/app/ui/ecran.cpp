@@ -90,6 +90,13 @@ QWidget* FenetrePrincipale() {
     return principale().data();
 }
 
+QString LegendeProgramme() {
+    const QWidget* p = FenetrePrincipale();
+    if (p != nullptr && !p->windowTitle().isEmpty())
+        return p->windowTitle();
+    return QString::fromUtf8("Voliane pour apprendre à lire");
+}
+
 int TagDe(const QWidget* controle) {
     if (controle == nullptr)
         return 0;

@@ -26,6 +26,9 @@ void Colore(QWidget* w, const QColor& fond, const QColor& texte = QColor());
 // The main window whose icon and caption every other screen takes.
 void DefinitFenetrePrincipale(QWidget* fenetre);
 QWidget* FenetrePrincipale();
+// The main window's caption, the program's own when there is no main window: the first
+// part of every other screen's caption.
+QString LegendeProgramme();
 
 // Style pass: the main window's icon and caption (the program's icon when there is no
 // main window), a white background, every picture button in its normal or greyed picture

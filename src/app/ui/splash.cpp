@@ -36,7 +36,7 @@ frmSplash::frmSplash(const QString& titre, const std::filesystem::path& programm
     : QDialog(parent, Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmSplash");
-    setWindowTitle(" - A propos...");
+    setWindowTitle(QString::fromUtf8(" - À propos..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(480, 220);
     setAutoFillBackground(true);

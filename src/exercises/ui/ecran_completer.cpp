@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/ui/bouton_image.h"
 #include "app/ui/ecran.h"
@@ -23,6 +24,11 @@ constexpr int kLigneY = 7410;
 constexpr int kEcart = 50;
 // The room for the choices, left of the shell's column of buttons.
 constexpr int kGaucheMin = 200, kDroiteMax = 13700;
+
+// A row centred under the picture, kept left of the button column.
+int GaucheDeRang(int total) {
+    return std::clamp(kCentre - total / 2, kGaucheMin, std::max(kGaucheMin, kDroiteMax - total));
+}
 
 QSize TailleTwips(QLabel* l) {
     l->adjustSize();
@@ -90,9 +96,7 @@ void EcranCompleter::DebutItem() {
         l->hide();
     const std::string entree = Jeu().DebutItem();
     MontreImageMot(photo_, cadre_, entree);
-    photo_->setToolTip(photo_->property("sansImage").toBool()
-                           ? QString()
-                           : VersQt(" Cliquer sur l'image pour entendre le mot "));
+    MetInfobullePhoto(photo_);
     ligne_->setProperty("mot", VersQt(SerieExercice::MotDe(entree)));
     MontreChoix();
     MontrePieces();
@@ -134,7 +138,7 @@ void EcranCompleter::MontreChoix() {
         int total = 0;
         for (size_t j : rang)
             total += tailles[j].width() + kEcart;
-        int gauche = std::clamp(kCentre - total / 2, kGaucheMin, kDroiteMax - total);
+        int gauche = GaucheDeRang(total);
         for (size_t j : rang) {
             PlaceTwips(choix_[j], gauche, haut, tailles[j].width(), h);
             choix_[j]->show();
@@ -169,7 +173,7 @@ void EcranCompleter::MontrePieces() {
         return;
     const int h = tailles[0].height();
     const int haut = kLigneY - h / 2;
-    int gauche = kCentre - total / 2;
+    int gauche = GaucheDeRang(total);
     for (size_t k = 0; k < tailles.size(); ++k) {
         PlaceTwips(pieces_[k], gauche, haut, tailles[k].width(), h);
         pieces_[k]->show();

@@ -66,9 +66,7 @@ void EcranLettreFausse::DebutItem() {
     ActualiseScore();
     for (size_t i = 0; i < entrees.size() && i < 3; ++i) {
         MontreImageMot(photos_[i], cadres_[i], entrees[i]);
-        photos_[i]->setToolTip(photos_[i]->property("sansImage").toBool()
-                                   ? QString()
-                                   : VersQt(" Cliquer sur l'image pour entendre le mot "));
+        MetInfobullePhoto(photos_[i]);
         photos_[i]->show();
         QApplication::processEvents();
         if (Jeu().DitLesMots())

@@ -34,7 +34,9 @@ void SaisieCoupes::mousePressEvent(QMouseEvent* e) {
     emit clique(cursorPosition());
 }
 
-void SaisieCoupes::mouseMoveEvent(QMouseEvent*) { deselect(); }
+void SaisieCoupes::mouseMoveEvent(QMouseEvent*) {
+    deselect();
+}
 
 void SaisieCoupes::mouseDoubleClickEvent(QMouseEvent*) {}
 
@@ -72,8 +74,7 @@ EcranSegmenteEnSyllabes::EcranSegmenteEnSyllabes(std::unique_ptr<SegmenteEnSylla
     PlaceTwips(saisie_, 1785, 8715, 10530, 1185);
     saisie_->hide();
     connect(saisie_, &SaisieCoupes::clique, this, &EcranSegmenteEnSyllabes::Clic);
-    connect(saisie_, &SaisieCoupes::tape, this,
-            [this] { Jeu().Tape(DepuisQt(saisie_->text())); });
+    connect(saisie_, &SaisieCoupes::tape, this, [this] { Jeu().Tape(DepuisQt(saisie_->text())); });
 }
 
 void EcranSegmenteEnSyllabes::Couleurs(const QColor& fond, const QColor& texte) {

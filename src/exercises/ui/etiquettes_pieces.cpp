@@ -19,7 +19,9 @@ EtiquetteCliquable* EtiquettePiece(QWidget* parent, const QString& nom, const QS
     return l;
 }
 
-int LargeurTexteTwips(const QLabel* l) { return TwipsDePixels(l->sizeHint().width(), EchelleDe(l)); }
+int LargeurTexteTwips(const QLabel* l) {
+    return TwipsDePixels(l->sizeHint().width(), EchelleDe(l));
+}
 
 int HauteurTexteTwips(const QLabel* l) {
     return TwipsDePixels(l->sizeHint().height(), EchelleDe(l));

@@ -21,6 +21,12 @@ PhotoMot::PhotoMot(QWidget* parent) : EtiquetteCliquable(parent) {
     });
 }
 
+void MetInfobullePhoto(QLabel* photo) {
+    photo->setToolTip(photo->property("sansImage").toBool()
+                          ? QString()
+                          : VersQt(" Cliquer sur l'image pour entendre le mot "));
+}
+
 QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur) {
     auto* cadre = new QWidget(parent);
     cadre->setObjectName("cadre");

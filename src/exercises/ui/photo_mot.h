@@ -13,6 +13,9 @@ class PhotoMot : public EtiquetteCliquable {
     explicit PhotoMot(QWidget* parent);
 };
 
+// The picture's tooltip once MontreImageMot has shown it: only a real picture says the word.
+void MetInfobullePhoto(QLabel* photo);
+
 // The hidden frame that a word's picture is fitted into, placed in twips.
 QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur);
 

@@ -1,0 +1,210 @@
+#include "reports/bilan_groupe.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "app/demarrage.h"
+#include "app/texte.h"
+#include "pupils/resultats.h"
+#include "reports/lecture.h"
+#include "reports/pdf_bilan.h"
+
+namespace voliane {
+
+std::string NomStatistique(Statistique s) {
+    switch (s) {
+    case Statistique::Moyenne:
+        return "Moyenne g\xE9n\xE9rale";
+    case Statistique::SansErreur:
+        return "% d'exercices sans erreur";
+    case Statistique::Nombre:
+        break;
+    }
+    return "Nombre d'exercices r\xE9"
+           "alis\xE9s";
+}
+
+std::string ExplicationStatistique(Statistique s) {
+    switch (s) {
+    case Statistique::Moyenne:
+        return "On calcule le pourcentage de r\xE9ussite aux exercices, ce qui correspond \xE0 la "
+               "moyenne g\xE9n\xE9rale. Le calcul est le suivant :\r\nsomme(notes) / nb(notes) x "
+               "100";
+    case Statistique::SansErreur:
+        return "On comptabilise le nombre d'exercices sans erreur. Le calcul est le suivant :\r\n"
+               "nb(notes_tout_juste) / nb(notes) x 100";
+    case Statistique::Nombre:
+        break;
+    }
+    return "On totalise le nombre d'exercices r\xE9"
+           "alis\xE9s par chaque \xE9l\xE8ve. Le "
+           "pourcentage est calcul\xE9 en comparaison de celui qui en a r\xE9"
+           "alis\xE9 le plus "
+           "dans le groupe. Le calcul est : nb(exos) / nb(exos_record) x 100";
+}
+
+std::vector<EnregistrementGroupe> ChargeEnregistrementsGroupe(int groupe) {
+    std::vector<EnregistrementGroupe> r;
+    for (int place = 0; place < PlacesParGroupe; ++place)
+        for (const Resultat& res : ChargeResultats(FichierEleve(groupe, place)))
+            if (EstDateValide(res.date))
+                r.push_back({place, res.date, ScoreBilan(res)});
+    return r;
+}
+
+std::array<std::string, PlacesParGroupe> NomsGroupe(int groupe) {
+    std::array<std::string, PlacesParGroupe> noms;
+    for (int place = 0; place < PlacesParGroupe; ++place)
+        noms[static_cast<size_t>(place)] = NomEleve(FichierEleve(groupe, place));
+    return noms;
+}
+
+std::string CommeNombre(double v) {
+    char t[64];
+    const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed);
+    std::string s(t, r.ptr);
+    const bool negatif = !s.empty() && s[0] == '-';
+    std::string chiffres = negatif ? s.substr(1) : s;
+    if (CommencePar(chiffres, "0."))
+        chiffres.erase(0, 1);
+    return (negatif ? "-" : " ") + chiffres;
+}
+
+namespace {
+
+// Halves away from zero, as the percentages are rounded.
+long arrondi(double v) {
+    return static_cast<long>(std::lround(v));
+}
+
+} // namespace
+
+std::vector<LigneBilan> CalculeBilan(const std::vector<EnregistrementGroupe>& enregistrements,
+                                     Statistique s, std::string_view debut,
+                                     const std::array<std::string, PlacesParGroupe>& noms) {
+    struct Cumul {
+        long long total = 0, nombre = 0, parfaits = 0;
+    };
+    std::array<Cumul, PlacesParGroupe> c{};
+    long long record = 0;
+    for (const EnregistrementGroupe& e : enregistrements) {
+        if (e.place < 0 || e.place >= PlacesParGroupe || e.date < debut)
+            continue;
+        Cumul& p = c[static_cast<size_t>(e.place)];
+        p.nombre += 1;
+        p.total += e.score;
+        if (e.score == 100)
+            p.parfaits += 1;
+        record = std::max(record, p.nombre);
+    }
+    std::vector<LigneBilan> lignes;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const Cumul& p = c[i];
+        if ((s == Statistique::Moyenne ? p.total : p.nombre) <= 0)
+            continue;
+        LigneBilan l;
+        l.nom = noms[i];
+        const double total = static_cast<double>(p.total);
+        const double nombre = static_cast<double>(p.nombre);
+        switch (s) {
+        case Statistique::Moyenne:
+            l.pourcentage = arrondi(total / nombre);
+            l.detail = "soit" + CommeNombre(total / 10) + " points sur" + CommeNombre(nombre * 10) +
+                       " possibles";
+            break;
+        case Statistique::SansErreur:
+            l.pourcentage = arrondi(static_cast<double>(p.parfaits) * 100 / nombre);
+            l.detail = "soit" + CommeNombre(static_cast<double>(p.parfaits)) +
+                       " juste(s) du premier coup pour" + CommeNombre(nombre) +
+                       " r\xE9"
+                       "alis\xE9(s)";
+            break;
+        case Statistique::Nombre:
+            l.pourcentage = arrondi(nombre / static_cast<double>(record) * 100);
+            l.detail = "Soit" + CommeNombre(nombre) + " exercices contre" +
+                       CommeNombre(static_cast<double>(record)) +
+                       " pour celui qui en a fait le plus";
+            break;
+        }
+        l.texte =
+            AligneADroite(std::to_string(l.pourcentage), 3) + "% - " + l.detail + " - " + l.nom;
+        lignes.push_back(std::move(l));
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneBilan& a, const LigneBilan& b) {
+        return CompareTexte(a.texte, b.texte) < 0;
+    });
+    return lignes;
+}
+
+std::vector<std::string> DatesDepart(int jour, int mois, int annee, int premierJour) {
+    using namespace std::chrono;
+    std::vector<std::string> dates;
+    int j = jour, m = mois, a = annee - 1;
+    for (int i = 0; i < 365; ++i) {
+        ++j;
+        if (j > JoursDansMois(m, a)) {
+            j = 1;
+            if (++m > 12) {
+                m = 1;
+                ++a;
+            }
+        }
+        const year_month_day d{year{a}, month{static_cast<unsigned>(m)},
+                               day{static_cast<unsigned>(j)}};
+        if (!d.ok())
+            continue;
+        const unsigned iso = weekday{sys_days{d}}.iso_encoding();
+        if (static_cast<int>(iso) == premierJour) {
+            char t[48];
+            std::snprintf(t, sizeof t, "%02d-%02d-%04d", j, m, a);
+            dates.push_back(t);
+        }
+    }
+    return dates;
+}
+
+int IndexDateInitiale(size_t nombre) {
+    return nombre >= 8 ? static_cast<int>(nombre - 8) : 0;
+}
+
+bool LitDateDepart(std::string_view texte, std::string& aaaammjj) {
+    const std::string_view t = VueSansEspaces(texte);
+    if (t.size() != 10 || t[2] != '-' || t[5] != '-')
+        return false;
+    const std::string d =
+        std::string(t.substr(6, 4)) + std::string(t.substr(3, 2)) + std::string(t.substr(0, 2));
+    if (!EstDateValide(d))
+        return false;
+    aaaammjj = d;
+    return true;
+}
+
+std::vector<LigneTableurBilan> LignesTableur(const std::vector<LigneBilan>& lignes) {
+    std::vector<LigneTableurBilan> r;
+    for (auto it = lignes.rbegin(); it != lignes.rend(); ++it)
+        r.push_back({it->pourcentage, it->detail, it->nom});
+    return r;
+}
+
+bool EcritPdfBilanGroupe(const std::filesystem::path& fichier,
+                         const std::vector<LigneBilan>& lignes, std::string_view legende,
+                         Statistique s) {
+    DocumentBilan d;
+    d.titre = "Voliane";
+    d.createur = "Cr\xE9\xE9 par le logiciel " + std::string(kCodeProduit);
+    d.sujet = std::string(kCodeProduit) + " - Bilan de groupe";
+    d.entete = legende;
+    d.sousTitre = NomStatistique(s);
+    d.tailleSousTitre = 14;
+    d.ySousTitre = 65;
+    d.yPremiereLigne = 115;
+    d.ecartAdresse = 25;
+    for (auto it = lignes.rbegin(); it != lignes.rend(); ++it)
+        d.lignes.push_back({it->pourcentage, it->texte});
+    return EcritPdfBilan(fichier, d);
+}
+
+} // namespace voliane

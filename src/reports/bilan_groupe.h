@@ -1,0 +1,72 @@
+#pragma once
+// The group report: one percentage per pupil of a group since a start date, by one of
+// three statistics, as sorted text lines that the screen, the PDF and the spreadsheet
+// file show best first.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pupils/eleves.h"
+#include "reports/tableur.h"
+
+namespace voliane {
+
+enum class Statistique { Moyenne = 0, SansErreur = 1, Nombre = 2 };
+
+// "Moyenne générale", "% d'exercices sans erreur", "Nombre d'exercices réalisés".
+std::string NomStatistique(Statistique s);
+// The explanation shown above the bars.
+std::string ExplicationStatistique(Statistique s);
+inline constexpr std::string_view kPasDeResultats =
+    "Pas de r\xE9sultats exploitables pour cette p\xE9riode.";
+
+// One result of a group: the pupil's slot, its date and its score (0 … 100).
+struct EnregistrementGroupe {
+    int place = 0;
+    std::string date;
+    long score = 0;
+};
+// Every usable result line of the group's 32 pupil files.
+std::vector<EnregistrementGroupe> ChargeEnregistrementsGroupe(int groupe);
+// The [_NOM] of each slot's file.
+std::array<std::string, PlacesParGroupe> NomsGroupe(int groupe);
+
+struct LigneBilan {
+    long pourcentage = 0;
+    std::string texte;  // the whole line as shown
+    std::string detail; // between the percentage and the name
+    std::string nom;
+};
+// The lines of the pupils who have a value, sorted as text ignoring case (the best last).
+std::vector<LigneBilan> CalculeBilan(const std::vector<EnregistrementGroupe>& enregistrements,
+                                     Statistique s, std::string_view debut,
+                                     const std::array<std::string, PlacesParGroupe>& noms);
+
+// A number as the lines write it: a leading space when not negative, "." as decimal
+// separator, no trailing zeros, no zero before the point (" 45.5", " 60", " .5").
+std::string CommeNombre(double v);
+
+// The week starts ("dd-mm-yyyy") among the 365 days after today's date one year ago, up to
+// today; premierJour 1 (Monday) … 7 (Sunday).
+std::vector<std::string> DatesDepart(int jour, int mois, int annee, int premierJour = 1);
+// The entry shown at opening: the eighth from the end (the first when fewer).
+int IndexDateInitiale(size_t nombre);
+// A start date typed as "dd-mm-yyyy" → "yyyymmdd"; false when it is not a real date.
+bool LitDateDepart(std::string_view texte, std::string& aaaammjj);
+inline constexpr std::string_view kDateInvalide = "La date de d\xE9part doit \xEAtre une date r\xE9"
+                                                  "elle, \xE9"
+                                                  "crite jj-mm-aaaa (par "
+                                                  "exemple 07-10-2024).";
+
+// The group's lines for the spreadsheet file, best first.
+std::vector<LigneTableurBilan> LignesTableur(const std::vector<LigneBilan>& lignes);
+
+// The group PDF; false when the file could not be written.
+bool EcritPdfBilanGroupe(const std::filesystem::path& fichier,
+                         const std::vector<LigneBilan>& lignes, std::string_view legende,
+                         Statistique s);
+
+} // namespace voliane

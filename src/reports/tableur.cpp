@@ -1,0 +1,276 @@
+#include "reports/tableur.h"
+
+#include <cstdio>
+
+#include "app/affichage.h"
+#include "app/dossiers.h"
+#include "app/fichiers.h"
+#include "app/hasard.h"
+#include "app/script.h"
+#include "app/texte.h"
+#include "pupils/groupes.h"
+#include "pupils/parametres.h"
+#include "pupils/resultats.h"
+#include "reports/lecture.h"
+#include "reports/libelles.h"
+
+namespace voliane {
+
+namespace {
+
+// yyyymmdd as yyyy-mm-dd.
+std::string dateTirets(std::string_view d) {
+    return std::string(d.substr(0, 4)) + "-" + std::string(d.substr(4, 2)) + "-" +
+           std::string(d.substr(6, 2));
+}
+
+std::string troisChiffres(long n) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%03ld", n);
+    return t;
+}
+
+} // namespace
+
+std::string ChampTableur(std::string_view champ, std::string_view separateur) {
+    std::string c(champ);
+    if (separateur == ",")
+        c = Remplace(c, ",", " ;");
+    else if (separateur == ";")
+        c = Remplace(c, " ;", ",");
+    else if (separateur == "\t")
+        c = Remplace(c, "\t", " ; ");
+    const bool guillemets = (!separateur.empty() && Contient(c, separateur)) ||
+                            c.find_first_of("\"\r\n") != std::string::npos;
+    if (!guillemets)
+        return c;
+    return "\"" + Remplace(c, "\"", "\"\"") + "\"";
+}
+
+std::string FormateLigneTableur(const std::vector<std::string>& champs,
+                                std::string_view separateur) {
+    std::string ligne;
+    for (size_t i = 0; i < champs.size(); ++i) {
+        if (i > 0)
+            ligne += separateur;
+        ligne += ChampTableur(champs[i], separateur);
+    }
+    return ligne;
+}
+
+std::string FormateLigneTableur(std::string_view ligne, std::string_view separateur) {
+    return FormateLigneTableur(Decoupe(ligne, "|"), separateur);
+}
+
+std::string NomFichierSur(std::string_view nom) {
+    std::string r;
+    for (char c : nom) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        r +=
+            (u < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) ? '_' : c;
+    }
+    // "." or ".." alone would name a folder.
+    if (r.find_first_not_of('.') == std::string::npos)
+        r = std::string(r.size(), '_');
+    return r;
+}
+
+std::filesystem::path FichierDocument(std::string_view date, std::string_view fixe,
+                                      std::string_view extension) {
+    Alea().ReInitialise();
+    const long n = ArrondiPair(16 + 230 * Alea().Suivant());
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02lX", n);
+    const std::string nom = std::string(date) + NomFichierSur(fixe) + hex + std::string(extension);
+    return LesDossiers().documents / CheminDe(nom);
+}
+
+bool EcritDocument(const std::filesystem::path& fichier, std::string_view texte) {
+    std::error_code ec;
+    std::filesystem::create_directories(fichier.parent_path(), ec);
+    return EcritFichierAtomique(fichier, texte);
+}
+
+std::string TexteTableurBilan(const std::vector<LigneTableurBilan>& lignes,
+                              std::string_view separateur) {
+    std::string t = FormateLigneTableur("Score en %|Points/Maxi|Nom|Histogramme", separateur);
+    t += CRLF;
+    for (const LigneTableurBilan& l : lignes) {
+        const long o = ArrondiPair(static_cast<double>(l.pourcentage) / 10);
+        t += FormateLigneTableur({std::to_string(l.pourcentage) + "%", SansEspaces(l.detail),
+                                  SansEspaces(l.nom), std::string(static_cast<size_t>(o), 'o')},
+                                 separateur);
+        t += CRLF;
+    }
+    return t;
+}
+
+std::string TexteTableurEleve(const std::filesystem::path& fichierEleve, std::string_view nom,
+                              std::string_view separateur) {
+    std::string t = FormateLigneTableur(
+        std::string(nom) +
+            "|M\xE9thode|Le\xE7on|Exercice|Niveau|Mots|Bons|Erreurs|Temps en sec.|Score en "
+            "%|Histogramme",
+        separateur);
+    t += CRLF;
+    Libelles libelles;
+    for (const Resultat& r : ChargeResultats(fichierEleve)) {
+        if (!EstDateValide(r.date))
+            continue;
+        const long score = ScoreBilan(r);
+        t += FormateLigneTableur({dateTirets(r.date), libelles.Methode(r.lecon),
+                                  libelles.Lecon(r.lecon), libelles.Exercice(r.exercice), r.niveau,
+                                  r.items, r.justes, r.fausses, r.secondes, std::to_string(score),
+                                  " " + std::string(static_cast<size_t>(score / 10), 'O'), ""},
+                                 separateur);
+        t += CRLF;
+    }
+    return t;
+}
+
+std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string_view debut,
+                                std::string_view separateur, const Progression& progression,
+                                bool* aucun, bool* interrompu, long* compte) {
+    const std::vector<std::string> fichiers = ListeFichiers(bilans, "*elv.txt");
+    if (aucun)
+        *aucun = fichiers.empty();
+    if (interrompu)
+        *interrompu = false;
+    if (fichiers.empty())
+        return {};
+    static const char* const entete[] = {"Groupe",
+                                         "\xC9l\xE8ve",
+                                         "Date",
+                                         "M\xE9thode",
+                                         "Le\xE7on",
+                                         "Exercice",
+                                         "Niveau",
+                                         "nb Items",
+                                         "nb Justes",
+                                         "nb Faux",
+                                         "Dur\xE9"
+                                         "e",
+                                         "% r\xE9ussite"};
+    std::string t;
+    for (size_t i = 0; i < std::size(entete); ++i) {
+        if (i > 0)
+            t += separateur;
+        t += entete[i];
+    }
+    t += CRLF;
+    Libelles libelles;
+    std::map<std::string, std::string> groupes;
+    long lignes = 0;
+    std::string contenu;
+    for (size_t i = 0; i < fichiers.size(); ++i) {
+        if (progression && !progression(i, fichiers.size())) {
+            if (interrompu)
+                *interrompu = true;
+            return {};
+        }
+        const std::string& nomFichier = fichiers[i];
+        const std::string code = nomFichier.substr(0, 2);
+        auto g = groupes.find(code);
+        if (g == groupes.end()) {
+            std::string nomGroupe;
+            if (code.size() == 2 && code.find_first_not_of("0123456789") == std::string::npos)
+                nomGroupe =
+                    Remplace(LitCleFichier("[NOM]", FichierGroupe(std::stoi(code))), "|", " ");
+            g = groupes.emplace(code, std::move(nomGroupe)).first;
+        }
+        if (!LitFichier(bilans / CheminDe(nomFichier), contenu))
+            continue;
+        std::string eleve;
+        size_t pos = 0;
+        while (pos < contenu.size()) {
+            size_t fin = contenu.find('\n', pos);
+            if (fin == std::string::npos)
+                fin = contenu.size();
+            std::string_view ligne(contenu.data() + pos, fin - pos);
+            pos = fin + 1;
+            if (!ligne.empty() && ligne.back() == '\r')
+                ligne.remove_suffix(1);
+            if (ligne.empty())
+                continue;
+            if (CommencePar(ligne, "[_NOM]")) {
+                eleve = SansEspaces(ligne.substr(6));
+                continue;
+            }
+            if (!EstLigneResultat(ligne))
+                continue;
+            const Resultat r = LitResultat(ligne);
+            if (!EstDateValide(r.date) || r.date < debut)
+                continue;
+            t += FormateLigneTableur({g->second, eleve, r.date, libelles.Methode(r.lecon),
+                                      libelles.Lecon(r.lecon), libelles.Exercice(r.exercice),
+                                      r.niveau, r.items, r.justes, r.fausses, r.secondes,
+                                      troisChiffres(ScoreBilan(r))},
+                                     separateur);
+            t += CRLF;
+            ++lignes;
+        }
+    }
+    if (progression)
+        progression(fichiers.size(), fichiers.size());
+    if (compte)
+        *compte = lignes;
+    return t;
+}
+
+ExportGeneral ExporteTableurGeneral(std::string_view debut, const Progression& progression) {
+    ExportGeneral e;
+    bool aucun = false, interrompu = false;
+    const std::string t = TexteTableurGeneral(LesDossiers().bilans, debut, RendSeparateur(),
+                                              progression, &aucun, &interrompu, &e.lignes);
+    if (aucun) {
+        e.etat = EtatExport::AucunBilan;
+        return e;
+    }
+    if (interrompu) {
+        e.etat = EtatExport::Interrompu;
+        return e;
+    }
+    e.fichier =
+        FichierDocument(DateResultat(std::chrono::system_clock::now()), "_Bilan_General_", ".csv");
+    e.etat = EcritDocument(e.fichier, t) ? EtatExport::Ecrit : EtatExport::Echec;
+    return e;
+}
+
+std::string QuestionOuvreTableur(const std::filesystem::path& fichier, bool eleve) {
+    const std::string nom = Utf8VersCp1252(fichier.filename().string());
+    std::string dossier = TexteDe(fichier.parent_path());
+    std::string q = nom + " a \xE9t\xE9 cr\xE9\xE9 dans le dossier \r\n" +
+                    (eleve ? RaccourciChemin(dossier) : dossier) +
+                    "\r\nVoulez-vous maintenant l'ouvrir (n\xE9"
+                    "cessite qu'un tableur par "
+                    "d\xE9"
+                    "faut soit d\xE9"
+                    "fini sur l'ordinateur) ?\r\n\r\n";
+    if (eleve)
+        q += "(Il est possible que le tableur soit masqu\xE9 par le programme ;\r\nappuyez sur "
+             "[ALT][TAB] pour le faire passer au premier plan.)";
+    else
+        q += "(Si rien n'appara\xEEt, appuyez sur [ALT][TAB]\r\npour faire passer le tableur au "
+             "premier plan.)";
+    return q;
+}
+
+std::string QuestionOuvrePdf(const std::filesystem::path& fichier, bool raccourci) {
+    const std::string dossier = TexteDe(fichier.parent_path());
+    return Utf8VersCp1252(fichier.filename().string()) +
+           " a \xE9t\xE9 cr\xE9\xE9 dans le dossier\r\n" +
+           (raccourci ? RaccourciChemin(dossier) : dossier) +
+           "\r\nVoulez-vous l'ouvrir (n\xE9"
+           "cessite un lecteur de fichiers PDF) ?";
+}
+
+std::string MessageEchecEcriture(const std::filesystem::path& fichier) {
+    return "Le fichier " + Utf8VersCp1252(fichier.filename().string()) +
+           " n'a pas pu \xEAtre \xE9"
+           "crit dans le dossier\r\n" +
+           TexteDe(fichier.parent_path()) +
+           "\r\nV\xE9rifiez que ce dossier existe et qu'il n'est pas prot\xE9g\xE9 en \xE9"
+           "criture.";
+}
+
+} // namespace voliane

@@ -1,0 +1,434 @@
+#include "teacher/compilation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "app/fichiers.h"
+#include "app/messages.h"
+#include "app/texte.h"
+#include "lexicon/base_mots.h"
+
+namespace fs = std::filesystem;
+
+namespace voliane {
+
+namespace {
+
+constexpr int kPlaces = 5;
+
+// Dot-separated pieces as views; a field of more than five pieces gives six.
+int Morceaux(std::string_view champ, std::string_view (&morceaux)[kPlaces + 1]) {
+    int n = 0;
+    size_t debut = 0;
+    while (n <= kPlaces) {
+        const size_t point = champ.find('.', debut);
+        morceaux[n++] =
+            champ.substr(debut, point == std::string_view::npos ? champ.npos : point - debut);
+        if (point == std::string_view::npos)
+            break;
+        debut = point + 1;
+    }
+    return n;
+}
+
+// Dense ids of 64-bit keys (never ~0), in an open-addressing table.
+class TableIds {
+  public:
+    int Id(std::uint64_t cle) {
+        if (2 * (nombre_ + 1) > cles_.size())
+            Agrandit();
+        size_t i = Melange(cle) & (cles_.size() - 1);
+        while (cles_[i] != kVide) {
+            if (cles_[i] == cle)
+                return ids_[i];
+            i = (i + 1) & (cles_.size() - 1);
+        }
+        cles_[i] = cle;
+        ids_[i] = static_cast<int>(nombre_++);
+        return ids_[i];
+    }
+    int Taille() const { return static_cast<int>(nombre_); }
+
+  private:
+    static constexpr std::uint64_t kVide = ~std::uint64_t{0};
+    static std::uint64_t Melange(std::uint64_t x) {
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        return x;
+    }
+    void Agrandit() {
+        std::vector<std::uint64_t> cles(std::max<size_t>(64, cles_.size() * 2), kVide);
+        std::vector<int> ids(cles.size());
+        for (size_t k = 0; k < cles_.size(); ++k) {
+            if (cles_[k] == kVide)
+                continue;
+            size_t i = Melange(cles_[k]) & (cles.size() - 1);
+            while (cles[i] != kVide)
+                i = (i + 1) & (cles.size() - 1);
+            cles[i] = cles_[k];
+            ids[i] = ids_[k];
+        }
+        cles_.swap(cles);
+        ids_.swap(ids);
+    }
+    std::vector<std::uint64_t> cles_;
+    std::vector<int> ids_;
+    size_t nombre_ = 0;
+};
+
+// Ids of syllable pieces: a short piece is its own key, a longer one goes through a map.
+class Pieces {
+  public:
+    int Id(std::string_view s) {
+        if (s.size() < 8) {
+            std::uint64_t cle = static_cast<std::uint64_t>(s.size()) << 56;
+            std::memcpy(&cle, s.data(), s.size());
+            return ids_.Id(cle);
+        }
+        const auto longue = longues_.emplace(s, static_cast<int>(longues_.size())).first->second;
+        return ids_.Id(std::uint64_t{8} << 56 | static_cast<std::uint64_t>(longue));
+    }
+    int Taille() const { return ids_.Taille(); }
+
+  private:
+    TableIds ids_;
+    std::unordered_map<std::string_view, int> longues_;
+};
+
+// Position of the rang-th element not excluded (exclus sorted).
+int Position(int rang, const std::vector<int>& exclus) {
+    for (int e : exclus) {
+        if (e > rang)
+            break;
+        ++rang;
+    }
+    return rang;
+}
+
+// The ranks (ascending) of the donors kept among n: all up to five, else five drawn one at
+// a time, each uniformly among those not drawn yet; every five are as likely.
+void Gardes(int n, Hasard& hasard, std::vector<int>& gardes) {
+    gardes.clear();
+    if (n <= kDonneursMax) {
+        for (int i = 0; i < n; ++i)
+            gardes.push_back(i);
+        return;
+    }
+    for (int i = 0; i < kDonneursMax; ++i) {
+        const int rang = Position(hasard.Uniforme(n - i), gardes);
+        gardes.insert(std::lower_bound(gardes.begin(), gardes.end(), rang), rang);
+    }
+}
+
+} // namespace
+
+int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2) {
+    const auto a = Decoupe(sso1, ".");
+    const auto b = Decoupe(sso2, ".");
+    int n = 0;
+    for (const auto& x : a)
+        for (const auto& y : b)
+            n += x == y;
+    return n;
+}
+
+SyllabesBase::SyllabesBase(const ListeTriee& base) {
+    Pieces ecrits, sons;
+    TableIds complets;
+    std::vector<int> tailleGroupe;
+    mots_.reserve(static_cast<size_t>(base.Taille()));
+    for (int i = 0; i < base.Taille(); ++i) {
+        const std::string& entree = base[i];
+        // The list is sorted as text ignoring case, so records equal ignoring case are
+        // neighbours.
+        if (i == 0 || !EgalSansCasse(base[i - 1], entree))
+            tailleGroupe.push_back(0);
+        std::string_view sso[kPlaces + 1], ssp[kPlaces + 1];
+        Mot m{};
+        m.sso = ChampMot(entree, "[SSO]");
+        const int n = Morceaux(m.sso, sso);
+        // Two to five syllables, as many spoken as written.
+        if (n < 2 || n > kPlaces || Morceaux(ChampMot(entree, "[SSP]"), ssp) != n)
+            continue;
+        m.syllabes = n;
+        for (int j = 0; j < n; ++j) {
+            m.ecrit[j] = ecrits.Id(sso[j]);
+            m.complet[j] = complets.Id(static_cast<std::uint64_t>(m.ecrit[j]) << 32 |
+                                       static_cast<std::uint32_t>(sons.Id(ssp[j])));
+        }
+        m.groupe = static_cast<int>(tailleGroupe.size()) - 1;
+        ++tailleGroupe.back();
+        debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
+        noms_ += ChampMot(entree, "[MOT]");
+        debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+        for (int j = 0; j < n; ++j)
+            sansPoints_ += sso[j];
+        for (int x = 0; x < n; ++x)
+            for (int y = x + 1; y < n; ++y)
+                m.repete |= m.ecrit[x] == m.ecrit[y];
+        mots_.push_back(m);
+    }
+    debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
+    debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+    complets_ = complets.Taille();
+    groupes_ = static_cast<int>(tailleGroupe.size());
+    // Each pair of different pieces under its lower one: counted, placed, then each bucket
+    // sorted (a word holding a pair twice is listed once).
+    const auto chaquePaire = [&](auto&& f) {
+        for (int w = 0; w < Total(); ++w) {
+            const Mot& m = mots_[static_cast<size_t>(w)];
+            for (int x = 0; x < m.syllabes; ++x)
+                for (int y = x + 1; y < m.syllabes; ++y)
+                    if (m.ecrit[x] != m.ecrit[y])
+                        f(std::min(m.ecrit[x], m.ecrit[y]), std::max(m.ecrit[x], m.ecrit[y]), w);
+        }
+    };
+    debutsPaires_.assign(static_cast<size_t>(ecrits.Taille()) + 1, 0);
+    chaquePaire([&](int a, int, int) { ++debutsPaires_[static_cast<size_t>(a) + 1]; });
+    for (size_t a = 1; a < debutsPaires_.size(); ++a)
+        debutsPaires_[a] += debutsPaires_[a - 1];
+    paires_.resize(static_cast<size_t>(debutsPaires_.back()));
+    std::vector<int> rempli(debutsPaires_.begin(), debutsPaires_.end() - 1);
+    chaquePaire([&](int a, int b, int w) {
+        paires_[static_cast<size_t>(rempli[static_cast<size_t>(a)]++)] = {b, w};
+    });
+    std::vector<int> debuts{0};
+    std::vector<Paire> uniques;
+    uniques.reserve(paires_.size());
+    for (size_t a = 0; a + 1 < debutsPaires_.size(); ++a) {
+        const auto debut = paires_.begin() + debutsPaires_[a];
+        const auto fin = paires_.begin() + debutsPaires_[a + 1];
+        std::sort(debut, fin);
+        uniques.insert(uniques.end(), debut, std::unique(debut, fin));
+        debuts.push_back(static_cast<int>(uniques.size()));
+    }
+    paires_.swap(uniques);
+    debutsPaires_.swap(debuts);
+    // Most words share no pair of pieces with another: they need no look at the pairs.
+    for (size_t i = 0; i < paires_.size(); ++i) {
+        const bool partage = (i > 0 && paires_[i - 1].autre == paires_[i].autre) ||
+                             (i + 1 < paires_.size() && paires_[i + 1].autre == paires_[i].autre);
+        if (partage)
+            mots_[static_cast<size_t>(paires_[i].mot)].partage = true;
+    }
+    for (Mot& m : mots_) {
+        m.multiple = tailleGroupe[static_cast<size_t>(m.groupe)] > 1;
+        m.particulier = m.multiple || m.repete;
+    }
+}
+
+std::pair<int, int> SyllabesBase::Paires(int a, int b) const {
+    if (a > b)
+        std::swap(a, b);
+    const auto debut = paires_.begin() + debutsPaires_[static_cast<size_t>(a)];
+    const auto fin = paires_.begin() + debutsPaires_[static_cast<size_t>(a) + 1];
+    const auto premier = std::lower_bound(debut, fin, Paire{b, -1});
+    auto dernier = premier;
+    while (dernier != fin && dernier->autre == b)
+        ++dernier;
+    return {static_cast<int>(premier - paires_.begin()),
+            static_cast<int>(dernier - paires_.begin())};
+}
+
+CompilationSyllabes::CompilationSyllabes(const ListeTriee& base, bool toutePlace)
+    : CompilationSyllabes(std::make_shared<const SyllabesBase>(base), toutePlace) {}
+
+CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mots, bool toutePlace)
+    : mots_(std::move(mots)), toutePlace_(toutePlace) {
+    const auto& ms = mots_->mots_;
+    const size_t cles = static_cast<size_t>(mots_->complets_) * (toutePlace_ ? 1 : kPlaces);
+    debuts_.assign(cles + 1, 0);
+    debutsParticuliers_.assign(cles + 1, 0);
+    positions_.assign(ms.size() * kPlaces, -1);
+    // A word that repeats a syllable is one donor for it: its first place counts.
+    const auto premiere = [&](const Mot& m, int j) {
+        for (int x = 0; x < j && toutePlace_; ++x)
+            if (m.complet[x] == m.complet[j])
+                return false;
+        return true;
+    };
+    for (const Mot& m : ms)
+        for (int j = 0; j < m.syllabes; ++j)
+            if (premiere(m, j)) {
+                ++debuts_[static_cast<size_t>(Cle(m, j)) + 1];
+                debutsParticuliers_[static_cast<size_t>(Cle(m, j)) + 1] += m.particulier;
+            }
+    for (size_t k = 1; k <= cles; ++k) {
+        debuts_[k] += debuts_[k - 1];
+        debutsParticuliers_[k] += debutsParticuliers_[k - 1];
+    }
+    index_.resize(static_cast<size_t>(debuts_.back()));
+    particuliers_.resize(static_cast<size_t>(debutsParticuliers_.back()));
+    std::vector<int> rempli(debuts_.begin(), debuts_.end() - 1);
+    std::vector<int> rempliParticuliers(debutsParticuliers_.begin(), debutsParticuliers_.end() - 1);
+    for (int w = 0; w < Total(); ++w) {
+        const Mot& m = ms[static_cast<size_t>(w)];
+        for (int j = 0; j < m.syllabes; ++j) {
+            if (!premiere(m, j))
+                continue;
+            const auto cle = static_cast<size_t>(Cle(m, j));
+            positions_[static_cast<size_t>(w) * kPlaces + static_cast<size_t>(j)] = rempli[cle];
+            index_[static_cast<size_t>(rempli[cle]++)] = w;
+            if (m.particulier)
+                particuliers_[static_cast<size_t>(rempliParticuliers[cle]++)] = w;
+        }
+    }
+    debutsNomsIndex_.reserve(index_.size() + 1);
+    for (int w : index_) {
+        debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
+        const auto debut = mots_->debutsNoms_[static_cast<size_t>(w)];
+        nomsIndex_.append(mots_->noms_, debut,
+                          mots_->debutsNoms_[static_cast<size_t>(w) + 1] - debut);
+    }
+    debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
+    vu_.assign(ms.size(), 0);
+    choisi_.assign(static_cast<size_t>(mots_->groupes_), 0);
+    texte_.reserve(ms.size() * 48);
+}
+
+int CompilationSyllabes::Cle(const Mot& m, int j) const {
+    return toutePlace_ ? m.complet[j] : m.complet[j] * kPlaces + j;
+}
+
+int CompilationSyllabes::Place(const Mot& m, int complet, int j) const {
+    if (!toutePlace_)
+        return j < m.syllabes && m.complet[j] == complet ? j : -1;
+    for (int x = 0; x < m.syllabes; ++x)
+        if (m.complet[x] == complet)
+            return x;
+    return -1;
+}
+
+bool CompilationSyllabes::Syllabes(int t) {
+    const auto& ms = mots_->mots_;
+    const Mot& cible = ms[static_cast<size_t>(t)];
+    // A written syllable that the word repeats: whoever holds it shares it twice.
+    if (cible.repete)
+        return false;
+    if (cible.partage) {
+        int k = 0;
+        for (int x = 0; x < cible.syllabes; ++x)
+            for (int y = x + 1; y < cible.syllabes; ++y)
+                plages_[k++] = mots_->Paires(cible.ecrit[x], cible.ecrit[y]);
+    }
+    for (int j = 0; j < cible.syllabes; ++j) {
+        Syllabe& s = travail_[j];
+        const auto cle = static_cast<size_t>(Cle(cible, j));
+        s.debut = debuts_[cle];
+        s.fin = debuts_[cle + 1];
+        s.exclus.clear();
+        const int marque = t * kPlaces + j + 1;
+        const auto exclut = [&](int d, int place) {
+            if (vu_[static_cast<size_t>(d)] == marque)
+                return;
+            vu_[static_cast<size_t>(d)] = marque;
+            s.exclus.push_back(
+                positions_[static_cast<size_t>(d) * kPlaces + static_cast<size_t>(place)] -
+                s.debut);
+        };
+        exclut(t, j);
+        // A holder of syllable j without repeats shares a second syllable with the word when
+        // it also holds another of the word's written pieces.
+        int k = 0;
+        for (int x = 0; x < cible.syllabes && cible.partage; ++x)
+            for (int y = x + 1; y < cible.syllabes; ++y, ++k) {
+                if (x != j && y != j)
+                    continue;
+                for (int i = plages_[k].first; i < plages_[k].second; ++i) {
+                    const int d = mots_->paires_[static_cast<size_t>(i)].mot;
+                    if (d == t)
+                        continue;
+                    const int place = Place(ms[static_cast<size_t>(d)], cible.complet[j], j);
+                    if (place >= 0)
+                        exclut(d, place);
+                }
+            }
+        // The words that repeat a piece, and the records equal to another ignoring case:
+        // only those can have been chosen for an earlier syllable (any other would share two
+        // syllables with the word).
+        nouveaux_.clear();
+        for (int i = debutsParticuliers_[cle]; i < debutsParticuliers_[cle + 1]; ++i) {
+            const int d = particuliers_[static_cast<size_t>(i)];
+            if (vu_[static_cast<size_t>(d)] == marque)
+                continue;
+            const Mot& m = ms[static_cast<size_t>(d)];
+            const int place = Place(m, cible.complet[j], j);
+            int communes = 0;
+            for (int x = 0; x < cible.syllabes; ++x)
+                for (int y = 0; y < m.syllabes; ++y)
+                    communes += cible.ecrit[x] == m.ecrit[y];
+            if (communes >= 2 || (m.multiple && choisi_[static_cast<size_t>(m.groupe)] == t + 1))
+                exclut(d, place);
+            else if (m.multiple)
+                nouveaux_.push_back(m.groupe);
+        }
+        s.nombre = s.fin - s.debut - static_cast<int>(s.exclus.size());
+        if (s.nombre == 0)
+            return false;
+        for (int g : nouveaux_)
+            choisi_[static_cast<size_t>(g)] = t + 1;
+        std::sort(s.exclus.begin(), s.exclus.end());
+    }
+    return true;
+}
+
+bool CompilationSyllabes::Avance(Hasard& hasard) {
+    if (Finie())
+        return false;
+    const int t = suivant_++;
+    if (!Syllabes(t))
+        return true;
+    const Mot& cible = mots_->mots_[static_cast<size_t>(t)];
+    const auto debut = mots_->debutsSansPoints_[static_cast<size_t>(t)];
+    texte_.append(mots_->sansPoints_, debut,
+                  mots_->debutsSansPoints_[static_cast<size_t>(t) + 1] - debut);
+    for (int j = 0; j < cible.syllabes; ++j) {
+        const Syllabe& s = travail_[j];
+        texte_ += '|';
+        Gardes(s.nombre, hasard, nouveaux_);
+        for (size_t k = 0; k < nouveaux_.size(); ++k) {
+            if (k)
+                texte_ += ' ';
+            const auto p = static_cast<size_t>(s.debut + Position(nouveaux_[k], s.exclus));
+            texte_.append(nomsIndex_, debutsNomsIndex_[p],
+                          debutsNomsIndex_[p + 1] - debutsNomsIndex_[p]);
+        }
+    }
+    texte_ += CRLF;
+    ++retenus_;
+    return true;
+}
+
+std::string CompileSyllabes(const ListeTriee& base, bool toutePlace, Hasard& hasard) {
+    CompilationSyllabes c(base, toutePlace);
+    while (c.Avance(hasard)) {
+    }
+    return c.Texte();
+}
+
+bool EcritCompilation(const fs::path& dossierBases, bool toutePlace, const std::string& texte,
+                      const std::string& titre) {
+    const fs::path f = dossierBases / (toutePlace ? kFichierCompileD : kFichierCompile);
+    if (EcritFichierAtomique(f, texte))
+        return true;
+    Signale(Utf8VersCp1252("Impossible d'écrire le fichier ") + TexteDe(f) + ".", titre,
+            Icone::Erreur);
+    return false;
+}
+
+bool EcritCompilations(const ListeTriee& base, const fs::path& dossierBases, Hasard& hasard) {
+    const auto mots = std::make_shared<const SyllabesBase>(base);
+    for (const bool toutePlace : {false, true}) {
+        hasard.ReInitialise();
+        CompilationSyllabes c(mots, toutePlace);
+        while (c.Avance(hasard)) {
+        }
+        if (!EcritCompilation(dossierBases, toutePlace, c.Texte(), Utf8VersCp1252("Compilateur")))
+            return false;
+    }
+    return true;
+}
+
+} // namespace voliane

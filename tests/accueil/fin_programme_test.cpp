@@ -1,0 +1,144 @@
+// The program ended while a pupil types a name, by a real second process: told to end
+// (a logout, a shutdown) it writes the name first; killed (a power cut) it leaves a
+// sign-up mark that blocks no one once the program is started again.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+
+#include "accueil/programme_test.h"
+#include "app/dossiers.h"
+#include "app/echange.h"
+#include "app/fichiers.h"
+#include "app/texte.h"
+#include "app/ui/fin_signal.h"
+#include "lexicon/base_mots.h"
+#include "pupils/ui/choix_eleve.h"
+
+extern char** environ;
+
+namespace voliane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Started again by the tests below with VOLIANE_AIDE_FIN set, this program is the main
+// window of a program folder, where a pupil signs up in slot 3 and types a name without
+// finishing it; it then waits for its end as the program does.
+const struct Programme {
+    Programme() {
+        const char* dossier = std::getenv("VOLIANE_AIDE_FIN");
+        if (!dossier)
+            return;
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        int argc = 1;
+        char nom[] = "aide";
+        char* argv[] = {nom, nullptr};
+        QApplication app(argc, argv);
+        Dossiers d = DossiersParDefaut(dossier);
+        d.documents = fs::path(dossier) / "Documents";
+        DefinitDossiers(d);
+        ChargeBase();
+        Choix_Eleve fenetre;
+        TermineSurSignaux([&fenetre] { fenetre.Termine(); });
+        fenetre.Actualise();
+        fenetre.show();
+        QTest::mouseClick(fenetre.findChild<QLabel*>("btn_nom_3"), Qt::LeftButton);
+        auto* saisie = fenetre.findChild<QLineEdit*>("Saisie_Nom");
+        QTest::keyClicks(saisie, "Lea");
+        std::ofstream(std::getenv("VOLIANE_AIDE_PRET")) << "pret";
+        const int r = app.exec();
+        std::_Exit(r == 0 ? 0 : 3);
+    }
+} programme;
+
+class FinDuProgramme : public ::testing::Test {
+  protected:
+    void SetUp() override { dossier.Prepare(); }
+
+    // The second program, once its pupil has typed the name.
+    pid_t Lance() {
+        const fs::path pret = dossier.dossier / "pret";
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            env.emplace_back(*e);
+        env.push_back("VOLIANE_AIDE_FIN=" + dossier.dossier.string());
+        env.push_back("VOLIANE_AIDE_PRET=" + pret.string());
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string exe = fs::read_symlink("/proc/self/exe").string();
+        char* argv[] = {exe.data(), nullptr};
+        pid_t pid = -1;
+        EXPECT_EQ(::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+        // It is ready once the name is typed; a program that ended before is a failure.
+        for (int i = 0; i < 2000 && !fs::exists(pret); ++i) {
+            int etat = 0;
+            if (::waitpid(pid, &etat, WNOHANG) == pid) {
+                ADD_FAILURE() << "the second program ended early";
+                return -1;
+            }
+            QTest::qWait(10);
+        }
+        EXPECT_TRUE(fs::exists(pret));
+        return pid;
+    }
+
+    ProgrammeTest dossier;
+};
+
+TEST_F(FinDuProgramme, ToldToEndItWritesTheNameBeingTypedAndEnds) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::remove(dossier.dossier / "pret");
+        fs::remove(dossier.dossier / "Bilans/0003_elv.txt");
+        const pid_t pid = Lance();
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(Contient(dossier.lit("Bilans/0003_elv.txt"), "##occup"));
+        ASSERT_EQ(::kill(pid, signal), 0);
+        int etat = 0;
+        ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+        EXPECT_TRUE(WIFEXITED(etat)) << signal;
+        EXPECT_EQ(WEXITSTATUS(etat), 0) << signal;
+        EXPECT_EQ(dossier.lit("Bilans/0003_elv.txt"), "[_NOM]Lea\r\n[_MOP]\r\n") << signal;
+    }
+}
+
+TEST_F(FinDuProgramme, AfterAKillTheSlotBeingSignedUpIsFreeAgain) {
+    dossier.MotPasseProfesseur("maitre");
+    const pid_t pid = Lance();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    int etat = 0;
+    ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+    ASSERT_TRUE(Contient(dossier.lit("Bilans/0003_elv.txt"), "[_NOM]##occup\xE9##"));
+
+    // Started again, the program shows the slot free, and the teacher names a pupil there.
+    ChargeBase();
+    Choix_Eleve fenetre;
+    fenetre.Regles().LesEcrans().motPasse = [&] { ChaineEchange() = "prof"; };
+    fenetre.Actualise();
+    fenetre.show();
+    auto* place = fenetre.findChild<QLabel*>("btn_nom_3");
+    EXPECT_EQ(place->text(), "");
+    EXPECT_FALSE(fs::exists(dossier.dossier / "Bilans/0003_elv.txt"));
+    QTest::mouseClick(place, Qt::LeftButton);
+    auto* saisie = fenetre.findChild<QLineEdit*>("Saisie_Nom");
+    ASSERT_TRUE(saisie->isVisible());
+    QTest::keyClicks(saisie, "Tom");
+    QTest::keyClick(saisie, Qt::Key_Return);
+    EXPECT_EQ(dossier.lit("Bilans/0003_elv.txt"), "[_NOM]Tom\r\n[_MOP]\r\n");
+    EXPECT_EQ(place->text(), "Tom");
+}
+
+} // namespace
+} // namespace voliane

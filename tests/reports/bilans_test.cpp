@@ -1,0 +1,338 @@
+// The group report, the pupil histogram and the spreadsheet files on a fixture results
+// folder.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/affichage.h"
+
+#include "app/hasard.h"
+#include "app/texte.h"
+#include "pupils/parametres.h"
+#include "reports/bilan_groupe.h"
+#include "reports/fixture_bilans.h"
+#include "reports/histogramme.h"
+#include "reports/lecture.h"
+#include "reports/tableur.h"
+
+using namespace voliane;
+using namespace voliane::test;
+
+namespace {
+
+std::vector<std::string> Textes(const std::vector<LigneBilan>& lignes) {
+    std::vector<std::string> t;
+    for (const auto& l : lignes)
+        t.push_back(l.texte);
+    return t;
+}
+
+std::vector<LigneBilan> Bilan(int groupe, Statistique s, const std::string& debut = "20240101") {
+    return CalculeBilan(ChargeEnregistrementsGroupe(groupe), s, debut, NomsGroupe(groupe));
+}
+
+// Python's csv module reading the file back with the separator; one line per record,
+// fields joined by " ¦ ".
+std::string LuParPython(const std::filesystem::path& f, const std::string& sep) {
+    const std::string script = "import csv,sys\n"
+                               "with open(sys.argv[1], encoding='cp1252', newline='') as f:\n"
+                               "    for r in csv.reader(f, delimiter=sys.argv[2]):\n"
+                               "        print(' \\u00a6 '.join(r))\n";
+    return Execute("python3 -c " + Guillemets(script) + " " + Guillemets(f) + " " + Guillemets(sep))
+        .texte;
+}
+
+} // namespace
+
+TEST(BilanGroupe, TheThreeStatisticsAndTheirExactLines) {
+    ProgrammeBilans p;
+    p.Groupe(0, "CP|Mme Martin");
+    // Marie: 75, 100, 16 (4 items, J3 F1 = 62.5 -> 62; J4 F0 = 100; J1 F1 = 12.5 -> 12)
+    p.Eleve(0, 0, "Marie",
+            {LigneRes("20240315", 3, 1), LigneRes("20240316", 4, 0), LigneRes("20240317", 1, 1),
+             LigneRes("20231231", 4, 0)});
+    // Paul: [M]0 scores 100, [J] > [M] is clamped to 100, a negative score to 0.
+    p.Eleve(
+        0, 3, "Paul",
+        {LigneRes("20240401", 0, 0, 0), LigneRes("20240402", 7, 0, 5), LigneRes("20240403", 0, 6)});
+    // Zoé: every record scored 0 leaves her out of the average only.
+    p.Eleve(0, 7, "Zo\xE9", {LigneRes("20240410", 0, 4)});
+    p.Eleve(0, 9, "Sans r\xE9sultat", {});
+
+    EXPECT_EQ(Textes(Bilan(0, Statistique::Moyenne)),
+              (std::vector<std::string>{
+                  " 58% - soit 17.4 points sur 30 possibles - Marie",
+                  " 67% - soit 20 points sur 30 possibles - Paul",
+              }));
+    EXPECT_EQ(Textes(Bilan(0, Statistique::SansErreur)),
+              (std::vector<std::string>{
+                  "  0% - soit 0 juste(s) du premier coup pour 1 r\xE9"
+                  "alis\xE9(s) - Zo\xE9",
+                  " 33% - soit 1 juste(s) du premier coup pour 3 r\xE9"
+                  "alis\xE9(s) - Marie",
+                  " 67% - soit 2 juste(s) du premier coup pour 3 r\xE9"
+                  "alis\xE9(s) - Paul",
+              }));
+    // Statistic 2: the pupil with the most records has the 100% line.
+    EXPECT_EQ(Textes(Bilan(0, Statistique::Nombre)),
+              (std::vector<std::string>{
+                  " 33% - Soit 1 exercices contre 3 pour celui qui en a fait le plus - Zo\xE9",
+                  "100% - Soit 3 exercices contre 3 pour celui qui en a fait le plus - Marie",
+                  "100% - Soit 3 exercices contre 3 pour celui qui en a fait le plus - Paul",
+              }));
+    // The record before the start date counts once the date is earlier.
+    EXPECT_EQ(Bilan(0, Statistique::Nombre, "20231231").back().texte,
+              "100% - Soit 4 exercices contre 4 pour celui qui en a fait le plus - Marie");
+    EXPECT_TRUE(Bilan(0, Statistique::Moyenne, "20250101").empty());
+}
+
+TEST(BilanGroupe, DamagedLinesAreSkippedAndNeverOverflow) {
+    ProgrammeBilans p;
+    p.Groupe(0, "CE1");
+    p.Eleve(0, 1, "Ana",
+            {LigneRes("20240315", 3, 1), "[DT]2024031", "[DT]abcdefgh|[ID]X|[M]4|[J]4",
+             "[DT]20240231|[M]4|[J]4|[F]0", "[DT]20240320|[ID]CPTML_012|[M]x|[J]y",
+             "[DT]20240321|[M]4|[J]-8|[F]-2", "[DT]20240322|[M]-3|[J]2", "texte sans cl\xE9",
+             "[DT]20240323|[ID]CPTML_012|[EX]b|[N]1|[M]4|[J]3"});
+    // A pupil "file" that is a folder.
+    std::filesystem::create_directories(FichierEleve(0, 2));
+    const auto e = ChargeEnregistrementsGroupe(0);
+    std::vector<long> scores;
+    for (const auto& r : e)
+        scores.push_back(r.score);
+    EXPECT_EQ(scores, (std::vector<long>{62, 100, 0, 100, 75}));
+    // Every percentage stays within 0 … 100.
+    for (const auto s : {Statistique::Moyenne, Statistique::SansErreur, Statistique::Nombre})
+        for (const auto& l : Bilan(0, s))
+            EXPECT_TRUE(l.pourcentage >= 0 && l.pourcentage <= 100) << l.texte;
+
+    // Totals are wide: 40,000 perfect records do not wrap around.
+    std::vector<EnregistrementGroupe> beaucoup(40000, {5, "20240101", 100});
+    std::array<std::string, PlacesParGroupe> noms{};
+    noms[5] = "Record";
+    EXPECT_EQ(CalculeBilan(beaucoup, Statistique::Moyenne, "20240101", noms)[0].texte,
+              "100% - soit 400000 points sur 400000 possibles - Record");
+}
+
+TEST(BilanGroupe, NumbersDatesAndTies) {
+    for (const auto& [v, t] : std::vector<std::pair<double, std::string>>{
+             {45.5, " 45.5"}, {60, " 60"}, {0.5, " .5"}, {0, " 0"}, {-0.5, "-.5"}, {17.4, " 17.4"}})
+        EXPECT_EQ(CommeNombre(v), t) << v;
+
+    std::string d;
+    for (const char* faux : {"31-02-2024", "abc", "29-02-2023", "1-03-2024", "01/03/2024", ""})
+        EXPECT_FALSE(LitDateDepart(faux, d)) << faux;
+    ASSERT_TRUE(LitDateDepart("29-02-2024", d));
+    EXPECT_EQ(d, "20240229");
+
+    // From 21-12-2025 one year ago to 20-12-2026 (a Sunday): 52 Mondays.
+    const auto dates = DatesDepart(20, 12, 2026, 1);
+    ASSERT_EQ(dates.size(), 52u);
+    EXPECT_EQ(dates.front(), "22-12-2025");
+    EXPECT_EQ(dates.back(), "14-12-2026");
+    EXPECT_EQ(dates[static_cast<size_t>(IndexDateInitiale(dates.size()))], "26-10-2026");
+    // Starting on a 29 February that the year before lacks.
+    EXPECT_EQ(DatesDepart(29, 2, 2028, 1).front(), "01-03-2027");
+
+    // Equal percentages: the greater text first once read from the end.
+    std::array<std::string, PlacesParGroupe> noms{};
+    noms[0] = "Albert";
+    noms[1] = "Bruno";
+    const auto l = CalculeBilan({{0, "20240101", 50}, {1, "20240101", 50}}, Statistique::Moyenne,
+                                "20240101", noms);
+    EXPECT_EQ(l.back().nom, "Bruno");
+}
+
+TEST(BilanGroupe, TwentyFivePupilsAllInThePdfAndTheSpreadsheet) {
+    ProgrammeBilans p;
+    p.Groupe(0, "CP");
+    for (int i = 0; i < 24; ++i)
+        p.Eleve(0, i, "\xC9l\xE8ve " + std::to_string(i + 1), {LigneRes("20240315", i % 4 + 1, 0)});
+    p.Eleve(0, 24,
+            "Dupont; L\xE9"
+            "a",
+            {LigneRes("20240315", 4, 0)});
+    const auto lignes = Bilan(0, Statistique::Moyenne);
+    ASSERT_EQ(lignes.size(), 25u);
+
+    Alea().FixeGraine(7);
+    const auto pdf = FichierDocument("20240315", "_Bilan_", ".pdf");
+    EXPECT_TRUE(
+        std::regex_match(pdf.filename().string(), std::regex("20240315_Bilan_[0-9A-F]{2}\\.pdf")));
+    ASSERT_TRUE(EcritPdfBilanGroupe(
+        pdf, lignes, "Voliane pour apprendre \xE0 lire - Bilan des groupes", Statistique::Moyenne));
+    const Sortie q = VerifiePdf(pdf);
+    EXPECT_EQ(q.code, 0) << q.texte;
+    const std::string texte = TextePdf(pdf);
+    EXPECT_NE(texte.find("Voliane pour apprendre à lire - Bilan des groupes"), std::string::npos);
+    EXPECT_NE(texte.find("Moyenne générale"), std::string::npos);
+    EXPECT_NE(texte.find("100% - soit 10 points sur 10 possibles - Dupont; Léa"), std::string::npos)
+        << texte;
+    EXPECT_EQ(CompteOccurrences(texte, "points sur"), 25);
+    if (const char* garde = std::getenv("VOLIANE_GARDE_PDF"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(garde) / "groupe.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    for (const std::string sep : {";", ",", "\t", "|"}) {
+        const auto f = p.dossier / "bilan.csv";
+        ASSERT_TRUE(EcritDocument(f, TexteTableurBilan(LignesTableur(lignes), sep)));
+        const std::string lu = LuParPython(f, sep);
+        const auto enregistrements = Decoupe(lu, "\n");
+        ASSERT_EQ(enregistrements.size(), 27u) << lu; // the header, 25 lines, a final ""
+        EXPECT_EQ(enregistrements[0], "Score en % ¦ Points/Maxi ¦ Nom ¦ Histogramme");
+        EXPECT_EQ(enregistrements[1],
+                  "100% ¦ soit 10 points sur 10 possibles ¦ Élève 8 ¦ oooooooooo");
+        EXPECT_EQ(enregistrements[25], "25% ¦ soit 2.5 points sur 10 possibles ¦ Élève 1 ¦ oo");
+        EXPECT_NE(lu.find("\n100% ¦ soit 10 points sur 10 possibles ¦ Dupont; Léa ¦ oooooooooo\n"),
+                  std::string::npos)
+            << sep;
+    }
+    EXPECT_TRUE(
+        CommencePar(p.dossier.lit("bilan.csv"), "Score en %|Points/Maxi|Nom|Histogramme\r\n100%|"));
+}
+
+TEST(Tableur, FieldsFollowTheSeparator) {
+    struct Cas {
+        const char* champ;
+        const char* separateur;
+        const char* ecrit;
+    };
+    for (const Cas& c :
+         {Cas{"Le son [a], a", ",", "Le son [a] ; a"}, Cas{"rime ; rire", ";", "rime, rire"},
+          Cas{"Dupont; L\xE9"
+              "a",
+              ";",
+              "\"Dupont; L\xE9"
+              "a\""},
+          Cas{"a\tb", "\t", "a ; b"}, Cas{"dit \"oui\"", "|", "\"dit \"\"oui\"\"\""},
+          Cas{"x:y", ":", "\"x:y\""}, Cas{"Le son [a], a", "|", "Le son [a], a"}})
+        EXPECT_EQ(ChampTableur(c.champ, c.separateur), c.ecrit) << c.champ << " " << c.separateur;
+    EXPECT_EQ(FormateLigneTableur("a|b||c", "|"), "a|b||c");
+    EXPECT_EQ(FormateLigneTableur("a, b|c", ","), "a ; b,c");
+    EXPECT_EQ(NomFichierSur("../L\xE9"
+                            "a/x:y"),
+              ".._L\xE9"
+              "a_x_y");
+    EXPECT_EQ(NomFichierSur(".."), "__");
+    // Eight "o" for 75 (7.5) and for 85 (8.5).
+    EXPECT_EQ(TexteTableurBilan({{75, "d", "n"}, {85, "d", "n"}}, ";"),
+              "Score en %;Points/Maxi;Nom;Histogramme\r\n75%;d;n;oooooooo\r\n85%;d;n;oooooooo\r\n");
+}
+
+TEST(Tableur, PupilFileAndAllGroupsFile) {
+    ProgrammeBilans p;
+    p.Groupe(0, "CP|Mme Martin");
+    p.Groupe(1, "CE1");
+    const auto marie = p.Eleve(0, 0, "Marie",
+                               {LigneRes("20240315", 14, 3, 15), LigneRes("20231001", 4, 0),
+                                LigneRes("20240316", 0, 0, 0, "z"), "[DT]pas une date"});
+    p.Eleve(1, 4,
+            "Dupont; L\xE9"
+            "a",
+            {LigneRes("20240320", 2, 1)});
+    p.dossier.ecrit("Bilans/0205_elv.txt",
+                    "[_NOM]Sans groupe\r\n" + LigneRes("20240401", 4, 0) + "\r\n");
+
+    // The pupil file: every dated line, no start date; eight "O" for 88, ten for 100.
+    EXPECT_EQ(TexteTableurEleve(marie, "Marie", ";"),
+              "Marie;M\xE9thode;Le\xE7on;Exercice;Niveau;Mots;Bons;Erreurs;Temps en sec.;Score en "
+              "%;Histogramme\r\n"
+              "2024-03-15;M\xE9thode CP;Le son [a];Son pr\xE9sent ou absent;1;15;14;3;30;83; "
+              "OOOOOOOO;\r\n"
+              "2023-10-01;M\xE9thode CP;Le son [a];Son pr\xE9sent ou absent;1;4;4;0;30;100; "
+              "OOOOOOOOOO;\r\n"
+              "2024-03-16;M\xE9thode CP;Le son [a];;1;0;0;0;30;100; OOOOOOOOOO;\r\n");
+
+    ASSERT_TRUE(EcritParametre("[SEPARATEUR]", "2"));
+    Alea().FixeGraine(3);
+    const ExportGeneral e = ExporteTableurGeneral("20240101");
+    ASSERT_EQ(e.etat, EtatExport::Ecrit);
+    EXPECT_EQ(e.lignes, 4);
+    EXPECT_TRUE(std::regex_match(e.fichier.filename().string(),
+                                 std::regex("[0-9]{8}_Bilan_General_[0-9A-F]{2}\\.csv")));
+    EXPECT_EQ(e.fichier.parent_path(), LesDossiers().documents);
+    EXPECT_EQ(
+        LuParPython(e.fichier, ";"),
+        "Groupe ¦ Élève ¦ Date ¦ Méthode ¦ Leçon ¦ Exercice ¦ Niveau ¦ nb Items ¦ nb Justes ¦ "
+        "nb Faux ¦ Durée ¦ % réussite\n"
+        "CP Mme Martin ¦ Marie ¦ 20240315 ¦ Méthode CP ¦ Le son [a] ¦ Son présent ou absent ¦ "
+        "1 ¦ 15 ¦ 14 ¦ 3 ¦ 30 ¦ 083\n"
+        "CP Mme Martin ¦ Marie ¦ 20240316 ¦ Méthode CP ¦ Le son [a] ¦  ¦ 1 ¦ 0 ¦ 0 ¦ 0 ¦ 30 ¦ 100\n"
+        "CE1 ¦ Dupont; Léa ¦ 20240320 ¦ Méthode CP ¦ Le son [a] ¦ Son présent ou absent ¦ "
+        "1 ¦ 4 ¦ 2 ¦ 1 ¦ 30 ¦ 038\n"
+        " ¦ Sans groupe ¦ 20240401 ¦ Méthode CP ¦ Le son [a] ¦ Son présent ou absent ¦ "
+        "1 ¦ 4 ¦ 4 ¦ 0 ¦ 30 ¦ 100\n");
+
+    // No pupil file at all: nothing is written.
+    for (const auto& f : std::filesystem::directory_iterator(p.bilans()))
+        if (FinitPar(f.path().string(), "elv.txt"))
+            std::filesystem::remove(f.path());
+    EXPECT_EQ(ExporteTableurGeneral("20240101").etat, EtatExport::AucunBilan);
+}
+
+TEST(Histogramme, EntriesPagingAndPdf) {
+    ProgrammeBilans p;
+    p.Groupe(0, "CP");
+    std::vector<std::string> lignes;
+    for (int i = 1; i <= 45; ++i)
+        lignes.push_back(LigneRes("202403" + DeuxChiffres(i % 28 + 1), 3, 0, 4));
+    lignes[0] = LigneRes("20240301", 0, 4, 4);                        // -50 → 8
+    lignes[1] = LigneRes("20240302", 1, 0, 3);                        // 33
+    lignes.insert(lignes.begin() + 2, LigneRes("20240302", 2, 0, 0)); // [M]0: left out
+    const auto f = p.Eleve(0, 0,
+                           "L\xE9"
+                           "a",
+                           lignes);
+    const auto e = ChargeBilan(f);
+    ASSERT_EQ(e.size(), 45u);
+    EXPECT_EQ(e[0].score, 8);
+    EXPECT_EQ(e[0].TextePdf(), "8% - 01/03/2024 - Le son [a] - Son pr\xE9sent ou absent");
+    EXPECT_EQ(e[1].TexteEcran(),
+              "02/03/2024 - Le son [a] - Son pr\xE9sent ou absent - Score : 33%");
+    EXPECT_EQ(e[0].methode, "M\xE9thode CP");
+
+    PagesHistogramme pages(45);
+    auto premiere = [&] { return pages.Page().front(); };
+    auto derniere = [&] { return pages.Page().back(); };
+    EXPECT_EQ(premiere(), 44);
+    EXPECT_EQ(derniere(), 25);
+    EXPECT_TRUE(pages.PrecedentActif());
+    EXPECT_FALSE(pages.SuivantActif());
+    pages.Precedent();
+    EXPECT_EQ(premiere(), 24);
+    EXPECT_TRUE(pages.SuivantActif());
+    pages.Precedent();
+    EXPECT_EQ(premiere(), 4);
+    EXPECT_EQ(derniere(), 0);
+    EXPECT_FALSE(pages.PrecedentActif());
+    EXPECT_EQ(pages.DebutPdf(), 4);
+    pages.Suivant();
+    EXPECT_EQ(premiere(), 24);
+    pages.Suivant();
+    EXPECT_EQ(premiere(), 44);
+    EXPECT_FALSE(pages.SuivantActif());
+    PagesHistogramme vide(0);
+    EXPECT_TRUE(vide.Page().empty());
+    EXPECT_FALSE(vide.PrecedentActif());
+    EXPECT_FALSE(vide.SuivantActif());
+
+    const auto pdf = p.dossier / "eleve.pdf";
+    ASSERT_TRUE(EcritPdfBilanEleve(pdf, e, 44,
+                                   "L\xE9"
+                                   "a",
+                                   "Voliane pour apprendre \xE0 lire"));
+    const Sortie q = VerifiePdf(pdf);
+    EXPECT_EQ(q.code, 0) << q.texte;
+    const std::string texte = TextePdf(pdf);
+    EXPECT_NE(texte.find("Léa"), std::string::npos);
+    EXPECT_NE(texte.find("8% - 01/03/2024 - Le son [a] - Son présent ou absent"), std::string::npos)
+        << texte;
+    EXPECT_EQ(CompteOccurrences(texte, "Son présent ou absent"), 45);
+    if (const char* garde = std::getenv("VOLIANE_GARDE_PDF"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(garde) / "eleve.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    // The bars' colours by band: red to 33, yellow from 34 to 66, green from 67.
+    const std::string octets = p.dossier.lit("eleve.pdf");
+    EXPECT_NE(octets.find("1.000 0.000 0.000 rg\r\n0.57 w\r\n"), std::string::npos);
+    EXPECT_NE(octets.find("0.000 1.000 0.000 rg\r\n0.57 w\r\n"), std::string::npos);
+}
