@@ -18,6 +18,7 @@
 #include "exercises/ui/ecran_attaque_rime.h"
 #include "exercises/ui/ecran_boite_syllabes.h"
 #include "exercises/ui/ecran_choix_exercice.h"
+#include "exercises/ui/ecran_localise_syllabe.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "support/ecrans.h"
@@ -227,6 +228,64 @@ TEST_F(EcransEcoute, AttaqueRime) {
     // The four words with the sound, credited 5 each on top of their rank.
     EXPECT_EQ(Faits(), (std::map<std::string, int>{
                            {"judo", 10}, {"radio", 10}, {"sirop", 10}, {"velo", 10}}));
+}
+
+TEST_F(EcransEcoute, LocaliseSyllabeEnBoites) {
+    // The syllable holding o in each word; tortue's, of three codes, is left to level 2.
+    const std::map<std::string, int> bonne = {
+        {"velo", 1}, {"judo", 1}, {"sirop", 1}, {"bocal", 0}, {"piano", 1}};
+    Mot(test::Entree("velo", "v.\xE9.l.o", "v.e.l.o", "v\xE9.lo", "ve.lo"));
+    Mot(test::Entree("judo", "j.u.d.o", "Z.y.d.o", "ju.do", "Zy.do"));
+    Mot(test::Entree("sirop", "s.i.r.o.p", "s.i.R.o.#", "si.rop", "si.Ro"));
+    Mot(test::Entree("bocal", "b.o.c.a.l", "b.o.k.a.l", "bo.cal", "bo.kal"));
+    Mot(test::Entree("piano", "p.i.a.n.o", "p.j.a.n.o", "pia.no", "pja.no"));
+    Mot(test::Entree("tortue", "t.o.r.t.u.e", "t.o.R.t.y.#", "tor.tue", "toR.ty"));
+    const std::string ligne = Joue<EcranLocaliseSyllabe>(4, [&](EcranLocaliseSyllabe* e) {
+        Clique(Controle(e, "Btn_niveau_0"));
+        bool faute = false;
+        for (int item = 0; item < 5; ++item) {
+            const std::string mot = MotDe(Controle(e, "photo"));
+            ASSERT_TRUE(bonne.count(mot)) << mot;
+            const int b = bonne.at(mot), m = 1 - b;
+            auto boite = [&](int i) {
+                return Controle<BoutonImage>(e, ("Symbole_" + std::to_string(i)).c_str());
+            };
+            auto syllabe = [&](int i) {
+                return Controle<QLabel>(e, ("Etiq_syllabe_" + std::to_string(i)).c_str());
+            };
+            // Empty boxes of the syllables' widths, the written syllables hidden below.
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_TRUE(boite(i)->isVisible());
+                EXPECT_FALSE(syllabe(i)->isVisible());
+                EXPECT_EQ(boite(i)->Image(), 480);
+                EXPECT_EQ(GeometrieTwips(boite(i)).largeur, GeometrieTwips(syllabe(i)).largeur);
+                EXPECT_LE(syllabe(i)->sizeHint().width(), syllabe(i)->width() + 1) << mot;
+            }
+            EXPECT_FALSE(boite(2)->isVisible());
+            if (!faute) {
+                Clique(boite(m));
+                EXPECT_EQ(boite(m)->Image(), 483);
+                EXPECT_TRUE(syllabe(m)->isVisible());
+                EXPECT_EQ(syllabe(m)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+                Clique(boite(m)); // no second penalty
+                EXPECT_EQ(e->Logique().fausses, 1);
+                faute = true;
+            }
+            Clique(boite(b));
+            EXPECT_EQ(boite(b)->Image(), 481);
+            EXPECT_TRUE(syllabe(0)->isVisible() && syllabe(1)->isVisible());
+            EXPECT_EQ(syllabe(b)->palette().color(QPalette::Window), QColor(112, 112, 255));
+            if (item < 4)
+                Clique(item % 2 ? static_cast<QWidget*>(syllabe(b)) : boite(b));
+        }
+        EXPECT_EQ(e->Logique().palmiers[0], "090");
+        EXPECT_EQ(DepuisQt(e->Suivant()->toolTip()), "Revenir au menu");
+        Clique(e->Suivant());
+    });
+    EXPECT_EQ(ligne, "[ID]ZOZIL_001|[EX]e|[N]1|[M]5|[J]5|[F]1");
+    EXPECT_EQ(Faits(),
+              (std::map<std::string, int>{
+                  {"bocal", 13}, {"judo", 13}, {"piano", 13}, {"sirop", 13}, {"velo", 13}}));
 }
 
 } // namespace
