@@ -600,7 +600,8 @@ bool RappelMiseAJourDu(const std::filesystem::path& fichierSite, std::time_t mai
     if (date != 0 && !passee)
         return false;
     const std::string prochaine = "01-05-" + std::to_string(mois <= 4 ? annee : annee + 1);
-    SauveTexte(fichierSite, EcritCle("[NOTIFICATION_RMT]", texte, prochaine));
+    if (!SauveTexte(fichierSite, EcritCle("[NOTIFICATION_RMT]", texte, prochaine)))
+        SignaleEchecEcriture("la date du prochain rappel de mise \xE0 jour", fichierSite);
     return passee;
 }
 

@@ -95,6 +95,7 @@ TEST_F(GroupesTest, DeletingGroup01Of00To02RenamesThe02Files) {
         ASSERT_EQ(non.messages.size(), 1u);
         EXPECT_EQ(non.messages[0].texte, "\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec "
                                          "tous ses \xE9l\xE8ves et leurs bilans ?");
+        EXPECT_TRUE(non.messages[0].nonParDefaut) << "Enter must not delete a group";
         EXPECT_EQ(GroupesExistants().size(), 3u);
     }
     test::RecueilMessages oui(true);

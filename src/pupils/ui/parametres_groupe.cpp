@@ -319,10 +319,9 @@ void Parametres_Groupe::Supprime() {
     const int index = Index();
     if (modifie_ || index < 0)
         return;
-    if (!DemandeOuiNon(
-            "\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses \xE9l\xE8ves "
-            "et leurs bilans ?",
-            DepuisQt(windowTitle()), Icone::Question))
+    if (!DemandeOuiNon("\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses "
+                       "\xE9l\xE8ves et leurs bilans ?",
+                       DepuisQt(windowTitle()), Icone::Question, true))
         return;
     Patiente(true);
     const bool bon = SupprimeGroupe(groupe_);
@@ -349,7 +348,7 @@ void Parametres_Groupe::SupprimeMotsPasse() {
     if (!DemandeOuiNon("Voulez-vous supprimer les mots de passe de ce groupe ?\r\n"
                        "Les \xE9l\xE8ves devront se cr\xE9"
                        "er un nouveau mot de passe.",
-                       titre, Icone::Question))
+                       titre, Icone::Question, true))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int n = EffaceMotsPasseGroupe(groupe_);
