@@ -63,6 +63,15 @@ class EcransEcoute : public ::testing::Test {
         if (lecon)
             LaListeMotsLecon().Ajoute("05 " + entree.substr(0, entree.find('\t')));
     }
+    // Five words with one o, all of two syllables: at the end of four (sirop with its silent
+    // p), in the first syllable of bocal and tortue, in a syllable of three codes in tortue.
+    void MotsEnO() {
+        Mot(test::Entree("velo", "v.\xE9.l.o", "v.e.l.o", "v\xE9.lo", "ve.lo"));
+        Mot(test::Entree("judo", "j.u.d.o", "Z.y.d.o", "ju.do", "Zy.do"));
+        Mot(test::Entree("sirop", "s.i.r.o.p", "s.i.R.o.#", "si.rop", "si.Ro"));
+        Mot(test::Entree("bocal", "b.o.c.a.l", "b.o.k.a.l", "bo.cal", "bo.kal"));
+        Mot(test::Entree("tortue", "t.o.r.t.u.e", "t.o.R.t.y.#", "tor.tue", "toR.ty"));
+    }
     // Opens the slot from the board, plays it with f, and returns the result line without
     // its date and time.
     template <class E> std::string Joue(int slot, std::function<void(E*)> f) {
@@ -159,14 +168,10 @@ TEST_F(EcransEcoute, BoiteSyllabes) {
 }
 
 TEST_F(EcransEcoute, AttaqueRime) {
-    // Four words ending with o, among them robot and its silent t; two ending otherwise.
+    // Four words ending with o, among them sirop and its silent p; two ending otherwise.
     const std::set<std::string> intrus = {"bocal", "tortue"};
-    Mot(test::Entree("velo", "v.\xE9.l.o", "v.e.l.o", "v\xE9.lo", "ve.lo"));
+    MotsEnO();
     Mot(test::Entree("radio", "r.a.d.i.o", "R.a.d.j.o", "ra.dio", "Ra.djo"));
-    Mot(test::Entree("judo", "j.u.d.o", "Z.y.d.o", "ju.do", "Zy.do"));
-    Mot(test::Entree("sirop", "s.i.r.o.p", "s.i.R.o.#", "si.rop", "si.Ro"));
-    Mot(test::Entree("bocal", "b.o.c.a.l", "b.o.k.a.l", "bo.cal", "bo.kal"));
-    Mot(test::Entree("tortue", "t.o.r.t.u.e", "t.o.R.t.y.#", "tor.tue", "toR.ty"));
     // Left out: o twice, and a spoken final e.
     Mot(test::Entree("moto", "m.o.t.o", "m.o.t.o", "mo.to", "mo.to"));
     Mot(test::Entree("pomme", "p.o.mm.e", "p.o.m.*", "pom.me", "po.m*"));
@@ -234,12 +239,8 @@ TEST_F(EcransEcoute, LocaliseSyllabeEnBoites) {
     // The syllable holding o in each word; tortue's, of three codes, is left to level 2.
     const std::map<std::string, int> bonne = {
         {"velo", 1}, {"judo", 1}, {"sirop", 1}, {"bocal", 0}, {"piano", 1}};
-    Mot(test::Entree("velo", "v.\xE9.l.o", "v.e.l.o", "v\xE9.lo", "ve.lo"));
-    Mot(test::Entree("judo", "j.u.d.o", "Z.y.d.o", "ju.do", "Zy.do"));
-    Mot(test::Entree("sirop", "s.i.r.o.p", "s.i.R.o.#", "si.rop", "si.Ro"));
-    Mot(test::Entree("bocal", "b.o.c.a.l", "b.o.k.a.l", "bo.cal", "bo.kal"));
+    MotsEnO();
     Mot(test::Entree("piano", "p.i.a.n.o", "p.j.a.n.o", "pia.no", "pja.no"));
-    Mot(test::Entree("tortue", "t.o.r.t.u.e", "t.o.R.t.y.#", "tor.tue", "toR.ty"));
     const std::string ligne = Joue<EcranLocaliseSyllabe>(4, [&](EcranLocaliseSyllabe* e) {
         Clique(Controle(e, "Btn_niveau_0"));
         bool faute = false;
