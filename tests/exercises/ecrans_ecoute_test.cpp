@@ -18,6 +18,7 @@
 #include "exercises/ui/ecran_attaque_rime.h"
 #include "exercises/ui/ecran_boite_syllabes.h"
 #include "exercises/ui/ecran_choix_exercice.h"
+#include "exercises/ui/ecran_localise_phoneme.h"
 #include "exercises/ui/ecran_localise_syllabe.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
@@ -287,6 +288,65 @@ TEST_F(EcransEcoute, LocaliseSyllabeEnBoites) {
     EXPECT_EQ(Faits(),
               (std::map<std::string, int>{
                   {"bocal", 13}, {"judo", 13}, {"piano", 13}, {"sirop", 13}, {"velo", 13}}));
+}
+
+TEST_F(EcransEcoute, LocalisePhonemeEnBoites) {
+    // At level 1, sirop (its silent p) and tortue (o in a syllable of three codes) are left
+    // out; the grapheme of o in the others, one letter a grapheme.
+    MotsEnO();
+    const std::map<std::string, int> bonne = {{"velo", 3}, {"judo", 3}, {"bocal", 1}};
+    const std::map<std::string, std::vector<int>> boites = {{"velo", {400, 430, 410, 400}},
+                                                            {"judo", {420, 400, 410, 400}},
+                                                            {"bocal", {410, 400, 400, 400, 410}}};
+    const std::string ligne = Joue<EcranLocalisePhoneme>(13, [&](EcranLocalisePhoneme* e) {
+        EXPECT_EQ(e->Titre()->text().toStdString(),
+                  "Voliane - Localiser le phon\xC3\xA8me - (Lucie)");
+        Clique(Controle(e, "Btn_niveau_0"));
+        bool faute = false;
+        for (int item = 0; item < 3; ++item) {
+            const std::string mot = MotDe(Controle(e, "photo"));
+            ASSERT_TRUE(bonne.count(mot)) << mot;
+            const int b = bonne.at(mot), m = b == 1 ? 0 : 1;
+            auto boite = [&](int i) {
+                return Controle<BoutonImage>(e, ("Symbole_" + std::to_string(i)).c_str());
+            };
+            auto grapheme = [&](int i) {
+                return Controle<QLabel>(e, ("Etiq_Phoneme_" + std::to_string(i)).c_str());
+            };
+            const auto& formes = boites.at(mot);
+            for (size_t i = 0; i < formes.size(); ++i) {
+                EXPECT_TRUE(boite(static_cast<int>(i))->isVisible());
+                EXPECT_EQ(boite(static_cast<int>(i))->Image(), formes[i]) << mot << i;
+                EXPECT_FALSE(grapheme(static_cast<int>(i))->isVisible());
+            }
+            EXPECT_FALSE(boite(static_cast<int>(formes.size()))->isVisible());
+            // The boxes stand where the letters are written, just above the written line.
+            const QPoint coin = boite(0)->mapTo(e->SupportExo(), QPoint(0, 0));
+            EXPECT_EQ(coin.x(), grapheme(0)->x());
+            EXPECT_LT(coin.y() + boite(0)->height(), grapheme(0)->y());
+            EXPECT_TRUE(Controle<QLabel>(e, "Etiq_Modele")->text().isEmpty());
+            if (!faute) {
+                Clique(boite(m));
+                EXPECT_EQ(boite(m)->Image(), formes[static_cast<size_t>(m)] + 3);
+                EXPECT_TRUE(grapheme(m)->isVisible());
+                Clique(grapheme(m));
+                EXPECT_EQ(e->Logique().palmiers[0], "080"); // one penalty of 20
+                faute = true;
+            }
+            Clique(boite(b));
+            EXPECT_EQ(boite(b)->Image(), formes[static_cast<size_t>(b)] + 1);
+            for (size_t i = 0; i < formes.size(); ++i)
+                EXPECT_TRUE(grapheme(static_cast<int>(i))->isVisible());
+            EXPECT_EQ(grapheme(b)->text(), "o");
+            EXPECT_EQ(grapheme(b)->palette().color(QPalette::Window), QColor(112, 112, 255));
+            if (item < 2)
+                Clique(item == 0 ? static_cast<QWidget*>(boite(b)) : grapheme(b));
+        }
+        EXPECT_EQ(DepuisQt(e->Suivant()->toolTip()), "Revenir au menu");
+        Clique(e->Suivant());
+    });
+    EXPECT_EQ(ligne, "[ID]ZOZIL_001|[EX]n|[N]1|[M]3|[J]3|[F]1");
+    EXPECT_EQ(Faits(), (std::map<std::string, int>{{"bocal", 13}, {"judo", 13}, {"velo", 13}}));
 }
 
 } // namespace

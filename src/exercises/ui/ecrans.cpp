@@ -14,6 +14,7 @@
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
+#include "exercises/ui/ecran_localise_phoneme.h"
 #include "exercises/ui/ecran_localise_syllabe.h"
 #include "exercises/ui/ecran_memory.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
@@ -34,6 +35,7 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
         {"BoiteSyllabes", &CreeEcran<EcranBoiteSyllabes>},
         {"AttaqueRime", &CreeEcran<EcranAttaqueRime>},
         {"LocaliseSyllabe", &CreeEcran<EcranLocaliseSyllabe>},
+        {"LocalisePhoneme", &CreeEcran<EcranLocalisePhoneme>},
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
         {"SyllabeIntruse", &CreeEcran<EcranSyllabeIntruse>},
