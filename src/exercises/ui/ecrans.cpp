@@ -6,8 +6,10 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_assembler_syllabes.h"
 #include "exercises/ui/ecran_associe_image_mot.h"
 #include "exercises/ui/ecran_associe_mot_image.h"
+#include "exercises/ui/ecran_boite_syllabes.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
@@ -27,12 +29,14 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
     static const std::vector<EcranInscrit> ecrans = {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+        {"BoiteSyllabes", &CreeEcran<EcranBoiteSyllabes>},
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
         {"SyllabeIntruse", &CreeEcran<EcranSyllabeIntruse>},
         {"SyllabesMelangees", &CreeEcran<EcranSyllabesMelangees>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
+        {"AssemblerSyllabes", &CreeEcran<EcranAssemblerSyllabes>},
         {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
         {"OccurrenceMot", &CreeEcran<EcranOccurrenceMot>},
         {"SilhouetteMot", &CreeEcran<EcranSilhouetteMot>},
