@@ -14,6 +14,10 @@
 #include "exercises/occurrence_mot.h"
 #include "exercises/memory.h"
 #include "exercises/silhouette_mot.h"
+#include "exercises/attaque_rime.h"
+#include "exercises/boite_syllabes.h"
+#include "exercises/localise_phoneme.h"
+#include "exercises/localise_syllabe.h"
 #include "exercises/son_present_absent.h"
 #include "exercises/syllabe_intruse.h"
 #include "exercises/syllabes_melangees.h"
@@ -28,6 +32,16 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          true, 20, 5, -20, {}, &Cree<SonPresentAbsent>},
         {"EcrisMot", "Dict\xE9" "e de mots", nullptr, false, Besoin::Rien,
          true, 10, 8, -24, {"b_chimes.mp3", false, "Quitter"}, &Cree<EcrisMot>},
+        {"BoiteSyllabes", "Nombre de syllabes", nullptr, false, Besoin::Phoneme,
+         false, 20, 15, -40, {"b_chimes.mp3", false, "Terminer"}, &Cree<BoiteSyllabes>},
+        {"AttaqueRime", "Son pr\xE9sent en rime", "Son pr\xE9sent en attaque", true, Besoin::Rien,
+         false, 10, 8, -33, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<AttaqueRime>,
+         &AttaqueRime::Proposee},
+        {"LocaliseSyllabe", "Localiser la syllabe", nullptr, true, Besoin::Phoneme,
+         true, 20, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LocaliseSyllabe>},
+        // The penalty of the letter boxes; written graphemes cost twice as much.
+        {"LocalisePhoneme", "Localiser le phon\xE8me", nullptr, true, Besoin::Phoneme,
+         true, 20, 10, -20, {"b_chimes.mp3", false, "Revenir au menu"}, &Cree<LocalisePhoneme>},
         {"MiseEnOrdre", "Remise en ordre de mots", nullptr, false, Besoin::Rien,
          true, 20, 10, -35, {"b_chimes.mp3", false, "Quitter"}, &Cree<MiseEnOrdre>},
         {"SegmenteEnSyllabes", "Segmenter le mot en syllabes", nullptr, false, Besoin::Rien,

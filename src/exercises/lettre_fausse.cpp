@@ -42,12 +42,10 @@ LettreRemplacee TireLettreFausse(std::string_view mot) {
     }
     if (places.empty())
         return {};
-    const int p =
-        places[static_cast<size_t>(Alea().Suivant() * static_cast<double>(places.size()))];
+    const int p = places[static_cast<size_t>(Alea().Uniforme(static_cast<int>(places.size())))];
     std::string autres = LettresDeClasse(ClasseLettreFausse(mot[static_cast<size_t>(p)]));
     autres.erase(autres.find(mot[static_cast<size_t>(p)]), 1);
-    const char c =
-        autres[static_cast<size_t>(Alea().Suivant() * static_cast<double>(autres.size()))];
+    const char c = autres[static_cast<size_t>(Alea().Uniforme(static_cast<int>(autres.size())))];
     return {p, c};
 }
 

@@ -14,10 +14,6 @@ namespace {
 
 const std::string kAlphabet = "abcdefghijklmnopqrstuvwxyz";
 
-int Tire(size_t n) {
-    return static_cast<int>(Alea().Suivant() * static_cast<double>(n));
-}
-
 // The words that can fill the grid: not blank and not containing the hidden word.
 std::vector<std::string> Remplissages(const ListeTriee& liste, bool entreesLecon,
                                       const std::string& cherche) {
@@ -73,8 +69,10 @@ GrilleMot ConstruitGrille(std::string_view mot, int n, const ListeTriee& lecon,
     for (int k = 0; k < n * n; ++k) {
         if (attente.empty()) {
             attente = sources.empty()
-                          ? std::string(1, kAlphabet[static_cast<size_t>(Tire(kAlphabet.size()))])
-                          : sources[static_cast<size_t>(Tire(sources.size()))];
+                          ? std::string(1, kAlphabet[static_cast<size_t>(Alea().Uniforme(
+                                               static_cast<int>(kAlphabet.size())))])
+                          : sources[static_cast<size_t>(
+                                Alea().Uniforme(static_cast<int>(sources.size())))];
         }
         g.lettres += attente[0];
         attente.erase(0, 1);
@@ -101,8 +99,8 @@ GrilleMot ConstruitGrille(std::string_view mot, int n, const ListeTriee& lecon,
         for (int i = 0; i < g.longueur; ++i) {
             const int k = debut + i * pas;
             if (!g.DuMot(k)) {
-                g.lettres[static_cast<size_t>(k)] =
-                    absentes[static_cast<size_t>(Tire(absentes.size()))];
+                g.lettres[static_cast<size_t>(k)] = absentes[static_cast<size_t>(
+                    Alea().Uniforme(static_cast<int>(absentes.size())))];
                 break;
             }
         }

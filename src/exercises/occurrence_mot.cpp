@@ -14,10 +14,6 @@ namespace voliane {
 
 namespace {
 
-int Tire(size_t n) {
-    return static_cast<int>(Alea().Suivant() * static_cast<double>(n));
-}
-
 std::vector<std::string> Autres(const ListeTriee& liste, bool entreesLecon,
                                 const std::string& cible, int ecart) {
     std::vector<std::string> r;
@@ -61,11 +57,13 @@ std::vector<MotDuTexte> EcritTexte(const std::string& cible, int niveau, const L
         texte.clear();
         occurrences = 0;
         for (int j = 0; j < n; ++j) {
-            if (std::floor(Alea().Suivant() * 12) == 0 || autres.empty()) {
+            if (Alea().Uniforme(12) == 0 || autres.empty()) {
                 texte.push_back({cible, true});
                 ++occurrences;
             } else {
-                texte.push_back({autres[static_cast<size_t>(Tire(autres.size()))], false});
+                texte.push_back(
+                    {autres[static_cast<size_t>(Alea().Uniforme(static_cast<int>(autres.size())))],
+                     false});
             }
         }
     }
@@ -75,7 +73,8 @@ std::vector<MotDuTexte> EcritTexte(const std::string& cible, int niveau, const L
             if (!texte[j].occurrence)
                 autresPlaces.push_back(j);
         }
-        texte[autresPlaces[static_cast<size_t>(Tire(autresPlaces.size()))]] = {cible, true};
+        texte[autresPlaces[static_cast<size_t>(
+            Alea().Uniforme(static_cast<int>(autresPlaces.size())))]] = {cible, true};
         ++occurrences;
     }
     return texte;

@@ -71,19 +71,30 @@ bool MotPasseProfesseurPermis(std::string_view motPasse) {
     return motPasse.find_first_of("|\r\n") == std::string_view::npos;
 }
 
-bool EcritMotPasseProfesseur(std::string_view motPasse) {
-    // The password travels to the password dialog in a "|"-separated request, where such a
-    // character would cut it.
-    if (!MotPasseProfesseurPermis(motPasse)) {
-        Signale("Le mot de passe ne peut pas contenir le caract\xE8re \xAB | \xBB ni de saut de "
-                "ligne : il n'a pas \xE9t\xE9 enregistr\xE9.",
-                "Mot de passe", Icone::Avertissement);
+namespace {
+
+// The password travels to the password dialog in a "|"-separated request, where such a
+// character would cut it: it is refused before anything is written.
+bool motPasseRefuse(std::string_view motPasse) {
+    if (MotPasseProfesseurPermis(motPasse))
         return false;
-    }
+    Signale("Le mot de passe ne peut pas contenir le caract\xE8re \xAB | \xBB ni de saut de "
+            "ligne : il n'a pas \xE9t\xE9 enregistr\xE9.",
+            "Mot de passe", Icone::Avertissement);
+    return true;
+}
+
+} // namespace
+
+bool EcritMotPasseProfesseur(std::string_view motPasse) {
+    if (motPasseRefuse(motPasse))
+        return false;
     return EcritParametre("[MOP]", CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
 }
 
 bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPasse) {
+    if (motPasseRefuse(motPasse))
+        return false;
     const auto bit = [](bool b) { return b ? "1" : "0"; };
     const std::string mop =
         ValeurSure(CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));

@@ -40,7 +40,8 @@ bool EcritParametre(std::string_view cle, std::string_view valeur);
 
 // The general settings dialog's save, in one write: the four switches as "0" or "1", the
 // teacher password scrambled ("" opens teacher access) and the separator index "0" to "3";
-// every other line of the file stays.
+// every other line of the file stays. A password that is not permitted is refused with a
+// message, and nothing is written.
 bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPasse);
 
 // The spreadsheet field separator: [SEPARATEUR] "0" or empty gives a tab, "1" ",",

@@ -16,7 +16,6 @@
 
 #include "accueil/programme_test.h"
 #include "app/dossiers.h"
-#include "app/echange.h"
 #include "app/fichiers.h"
 #include "app/texte.h"
 #include "app/ui/fin_signal.h"
@@ -114,7 +113,6 @@ TEST_F(FinDuProgramme, ToldToEndItWritesTheNameBeingTypedAndEnds) {
 }
 
 TEST_F(FinDuProgramme, AfterAKillTheSlotBeingSignedUpIsFreeAgain) {
-    dossier.MotPasseProfesseur("maitre");
     const pid_t pid = Lance();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
@@ -122,10 +120,9 @@ TEST_F(FinDuProgramme, AfterAKillTheSlotBeingSignedUpIsFreeAgain) {
     ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
     ASSERT_TRUE(Contient(dossier.lit("Bilans/0003_elv.txt"), "[_NOM]##occup\xE9##"));
 
-    // Started again, the program shows the slot free, and the teacher names a pupil there.
+    // Started again, the program shows the slot free at once, and a pupil is named there.
     ChargeBase();
     Choix_Eleve fenetre;
-    fenetre.Regles().LesEcrans().motPasse = [&] { ChaineEchange() = "prof"; };
     fenetre.Actualise();
     fenetre.show();
     auto* place = fenetre.findChild<QLabel*>("btn_nom_3");

@@ -221,9 +221,10 @@ TEST_F(EcransMots, MemoryUneSerie) {
                 EXPECT_EQ(e->Logique().fausses, 1);
                 EXPECT_EQ(e->Logique().palmiers[0], "080");
                 EXPECT_TRUE(Nomme(e, "Etiqu_nom_", mots[b])->isVisible());
-                EXPECT_FALSE(Nomme(e, "photo_", mots[b])->isEnabled());
+                // Meanwhile the other cards take no click.
+                Clique(Nomme(e, "photo_", mots[a]));
+                EXPECT_FALSE(Nomme(e, "Etiqu_nom_", mots[a])->isVisible());
                 QTRY_VERIFY_WITH_TIMEOUT(!Nomme(e, "Etiqu_nom_", mots[b])->isVisible(), 2000);
-                EXPECT_TRUE(Nomme(e, "photo_", mots[b])->isEnabled());
                 // The same card twice is a wrong pair too.
                 Clique(Nomme(e, "photo_", mots[a]));
                 Clique(Nomme(e, "Etiqu_nom_", mots[a]));

@@ -89,15 +89,24 @@ TEST(MiseEnOrdre, PiecesEtMotsAdmis) {
 
 TEST(MiseEnOrdre, DeuxPiecesPareillesSontInterchangeables) {
     Alea().FixeGraine(3);
-    // papa in letters: pieces 0 p, 1 a, 2 p, 3 a.
-    LignePieces l;
-    l.Debute(PiecesDuMot(kPapa, 2), "papa", false);
-    EXPECT_EQ(l.Clic(2), ClicPiece::Posee);
-    EXPECT_EQ(l.Clic(3), ClicPiece::Posee);
-    EXPECT_EQ(l.Clic(0), ClicPiece::Posee);
-    EXPECT_EQ(l.Clic(1), ClicPiece::Juste);
-    EXPECT_TRUE(l.Reconstruit());
-    EXPECT_EQ(l.Clic(1), ClicPiece::Suivant);
+    const std::string papaye =
+        Entree("papaye", "p.a.p.a.y.e", "p.a.p.a.j.*", "pa.pa.ye", "pa.pa.j*");
+    // In each mode the two identical pieces may come in either order.
+    struct Cas {
+        std::string entree;
+        int mode;
+        std::vector<int> clics;
+    } cas[] = {{kPapa, 1, {2, 3, 0, 1}}, {kPapa, 2, {0, 3, 2, 1}}, {papaye, 3, {1, 0, 2}}};
+    for (const Cas& c : cas) {
+        LignePieces l;
+        const std::string mot = SerieExercice::MotDe(c.entree);
+        l.Debute(PiecesDuMot(c.entree, c.mode), mot, false);
+        for (size_t k = 0; k + 1 < c.clics.size(); ++k)
+            EXPECT_EQ(l.Clic(c.clics[k]), ClicPiece::Posee) << mot << " mode " << c.mode;
+        EXPECT_EQ(l.Clic(c.clics.back()), ClicPiece::Juste) << mot << " mode " << c.mode;
+        EXPECT_TRUE(l.Reconstruit());
+        EXPECT_EQ(l.Clic(0), ClicPiece::Suivant);
+    }
     Alea().LibereGraine();
 }
 

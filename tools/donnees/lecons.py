@@ -220,6 +220,19 @@ def attaque_rime(sel, p, fin):
             sans += 1
     return avec, sans
 
+def grapheme_niveau1(sel, p):
+    """Words that the find-the-grapheme screen (slots g and n) takes at level 1: no silent
+    grapheme, the sound once, in a spoken syllable of at most two sounds."""
+    n = 0
+    for f in sel:
+        sgp = f["SGP"]
+        if f.get("NOEC") == "1" or sgp.count(p) >= 2 or "#" in sgp:
+            continue
+        if max([len(s) for s in f["SSP"].split(".") if p in s] or [0]) > 2:
+            continue
+        n += 1
+    return n
+
 def segmentables(sel, p):
     """Words that the cutting into syllables asks at its first level: two written syllables or
     more matching the spoken ones and spelling the word, at most ten graphemes, no silent
@@ -277,9 +290,11 @@ def main():
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
             exos = "ab" + ("c" if assez(attaque_rime(sel, p, True)) else "") + \
-                ("d" if assez(attaque_rime(sel, p, False)) else "") + "efg" + \
-                ("h" if assemblables(sel) else "") + \
-                ("l" if segmentables(sel, p) else "") + "n"
+                ("d" if assez(attaque_rime(sel, p, False)) else "") + "ef"
+            # [ui] always stands in a syllable of three sounds or after a silent h.
+            graphemes = grapheme_niveau1(sel, p) > 0
+            exos += ("g" if graphemes else "") + ("h" if assemblables(sel) else "") + \
+                ("l" if segmentables(sel, p) else "") + ("n" if graphemes else "")
             # Completing a word needs a choice of spellings.
             exos += ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):

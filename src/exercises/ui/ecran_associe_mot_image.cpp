@@ -82,6 +82,7 @@ EcranAssocieMotImage::EcranAssocieMotImage(std::unique_ptr<AssocieMotImage> jeu,
         photo->setObjectName(QString("photo_%1").arg(i));
         photo->setProperty("slot", i);
         photo->hide();
+        photo->installEventFilter(this);
         photos_.push_back(photo);
         auto* boite = new EtiquetteCliquable(SupportExo());
         boite->setObjectName(QString("Support_Mot_%1").arg(i));
@@ -94,6 +95,7 @@ EcranAssocieMotImage::EcranAssocieMotImage(std::unique_ptr<AssocieMotImage> jeu,
             if (Suivant()->isEnabled())
                 ClicSuivant();
         });
+        boite->installEventFilter(this);
         cases_.push_back(boite);
     }
     for (int j = 0; j < 6; ++j) {
@@ -123,13 +125,13 @@ void EcranAssocieMotImage::DebutItem() {
     }
     QApplication::processEvents();
     // The pictures come one by one, each word said at level 1: nothing can be touched
-    // meanwhile.
+    // meanwhile. The pictures are not disabled, which would grey them.
     auto* quitter = findChild<QWidget*>("Btn_Quitter_0");
     auto* repeter = findChild<QWidget*>("Btn_Repeter_0");
     for (QWidget* b : {quitter, repeter})
         if (b)
             b->setEnabled(false);
-    setEnabled(false);
+    presentation_ = true;
     QApplication::processEvents();
     Jeu().DebutItem();
     const ItemMotImage& item = Jeu().Item();
@@ -144,7 +146,7 @@ void EcranAssocieMotImage::DebutItem() {
             JoueSon(ResoutChemin(Fn_FichierSonMot(entree)), false);
     }
     QApplication::processEvents();
-    setEnabled(true);
+    presentation_ = false;
     for (int j = 0; j < item.Taille(); ++j) {
         mots_[j]->setText(VersQt(item.Mots()[static_cast<size_t>(item.SlotDeEtiquette(j))].mot));
         Colore(mots_[j], Qt::white, QColor(80, 128, 128));
@@ -155,6 +157,14 @@ void EcranAssocieMotImage::DebutItem() {
             b->setEnabled(true);
             EtatBouton(b, "N");
         }
+}
+
+bool EcranAssocieMotImage::eventFilter(QObject* o, QEvent* e) {
+    if (presentation_ &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+         e->type() == QEvent::MouseButtonDblClick))
+        return true;
+    return EcranDe::eventFilter(o, e);
 }
 
 void EcranAssocieMotImage::Prend() {

@@ -21,6 +21,8 @@ class EcranAssocieMotImage : public EcranDe<AssocieMotImage> {
 
   protected:
     void DebutItem() override;
+    // While the item is being shown, clicks on the pictures and boxes are dropped.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void Prend();
@@ -32,6 +34,7 @@ class EcranAssocieMotImage : public EcranDe<AssocieMotImage> {
     std::vector<PhotoMot*> photos_;
     std::vector<EtiquetteCliquable*> cases_;
     std::vector<MotAGlisser*> mots_;
+    bool presentation_ = false;
 };
 
 } // namespace voliane

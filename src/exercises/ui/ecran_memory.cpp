@@ -26,6 +26,7 @@ const int kHauts[3] = {105, 3675, 7245};
 const int kPlaces[12][2] = {{0, 0}, {2, 0}, {2, 1}, {3, 1}, {0, 1}, {1, 1},
                             {1, 2}, {3, 2}, {1, 0}, {2, 2}, {3, 0}, {0, 2}};
 const int kCote = 3195;
+const int kMarge = 105;
 
 std::filesystem::path Ressource(const char* nom) {
     return ResoutChemin(LesDossiers().ressources / nom);
@@ -45,6 +46,12 @@ EcranMemory::EcranMemory(std::unique_ptr<Memory> jeu, QWidget* parent)
         PlaceTwips(cadre, gauche, haut, kCote, kCote);
         cadre->hide();
         cadres_.push_back(cadre);
+        // Pictures and backs are fitted inside the outline, which stays visible around them.
+        auto* interieur = new QWidget(SupportExo());
+        interieur->hide();
+        PlaceTwips(interieur, gauche + kMarge, haut + kMarge, kCote - 2 * kMarge,
+                   kCote - 2 * kMarge);
+        interieurs_.push_back(interieur);
         auto* photo = new EtiquetteCliquable(SupportExo());
         photo->setObjectName(QString("photo_%1").arg(i));
         photo->setScaledContents(true);
@@ -72,8 +79,14 @@ EcranMemory::EcranMemory(std::unique_ptr<Memory> jeu, QWidget* parent)
             if (Jeu().Donne().Carte(i).surTable)
                 MontreDos(i);
         }
-        ActiveCartes(true);
+        occupe_ = false;
     });
+}
+
+void EcranMemory::PlaceControles() {
+    // The written word stands on the card, without the white of the other labels.
+    for (QLabel* nom : noms_)
+        nom->setAutoFillBackground(false);
 }
 
 void EcranMemory::DebutItem() {
@@ -90,7 +103,6 @@ void EcranMemory::Distribue() {
     for (int i = 0; i < 12; ++i) {
         photos_[i]->clear();
         photos_[i]->setProperty("entree", QString());
-        photos_[i]->setEnabled(true);
         photos_[i]->hide();
         cadres_[i]->hide();
         noms_[i]->hide();
@@ -119,7 +131,7 @@ void EcranMemory::MontreCarte(int i) {
     if (c.genre == GenreCarte::Image) {
         // A picture card without its picture keeps its back once the deal is face down.
         if (Jeu().Donne().FaceVisible() || FichierExiste(Fn_FichierImageMot(c.mot.base)))
-            MontreImageMot(photos_[i], cadres_[i], c.mot.base);
+            MontreImageMot(photos_[i], interieurs_[i], c.mot.base);
         noms_[i]->hide();
     } else {
         photos_[i]->clear();
@@ -131,7 +143,7 @@ void EcranMemory::MontreCarte(int i) {
 
 void EcranMemory::MontreDos(int i) {
     noms_[i]->hide();
-    AjusteImage(photos_[i], cadres_[i], Ressource("Carte.gif"));
+    AjusteImage(photos_[i], interieurs_[i], Ressource("Carte.gif"));
     photos_[i]->show();
 }
 
@@ -142,26 +154,19 @@ void EcranMemory::RetireCarte(int i) {
     cadres_[i]->hide();
 }
 
-void EcranMemory::ActiveCartes(bool actives) {
-    for (int i = 0; i < Jeu().Donne().NombreCartes(); ++i) {
-        photos_[i]->setEnabled(actives);
-        noms_[i]->setEnabled(actives);
-    }
-}
-
 void EcranMemory::Choisit(int i) {
     if (Suivant()->isEnabled()) {
         ClicSuivant();
         return;
     }
-    if (retour_->isActive())
+    if (occupe_)
         return;
-    ActiveCartes(false);
+    occupe_ = true;
     QApplication::processEvents();
     const int premiere = Jeu().Donne().Premiere();
     const DonneMemory::Choix c = Jeu().Choisit(i);
     if (c == DonneMemory::Choix::Ignore) {
-        ActiveCartes(true);
+        occupe_ = false;
         return;
     }
     QElapsedTimer montre;
@@ -191,10 +196,9 @@ void EcranMemory::Choisit(int i) {
 }
 
 void EcranMemory::FinDeChoix() {
-    if (!Jeu().Donne().Finie()) {
-        ActiveCartes(true);
+    occupe_ = false;
+    if (!Jeu().Donne().Finie())
         return;
-    }
     Suivant()->setToolTip(VersQt(" Continuer l'exercice "));
     TermineItem();
 }

@@ -26,6 +26,7 @@ class EcranMemory : public EcranDe<Memory> {
   protected:
     // A new deal, or the deal's cards turned face down while they are face up.
     void DebutItem() override;
+    void PlaceControles() override;
 
   private:
     void Distribue();
@@ -34,13 +35,16 @@ class EcranMemory : public EcranDe<Memory> {
     void MontreCarte(int i);
     void MontreDos(int i);
     void RetireCarte(int i);
-    void ActiveCartes(bool actives);
     void FinDeChoix();
 
     std::vector<QFrame*> cadres_;
+    std::vector<QWidget*> interieurs_;
     std::vector<EtiquetteCliquable*> photos_;
     std::vector<EtiquetteCliquable*> noms_;
     QTimer* retour_ = nullptr;
+    // A choice is being handled (its sounds play): the cards take no click. They are not
+    // disabled, which would grey the pictures the pupil must see.
+    bool occupe_ = false;
     int delaiErreur_ = 1200;
 };
 

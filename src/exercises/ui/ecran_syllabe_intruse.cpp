@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/dossiers.h"
 #include "app/fichiers.h"
@@ -91,8 +92,9 @@ void EcranSyllabeIntruse::PlaceSyllabes() {
         const Twips& c = kCadres[k];
         const int hauteur = HauteurTexteTwips(boites_[premiere]);
         const int haut = c.haut + (c.hauteur - hauteur) / 2;
-        // Beside the picture: on its right for the left-hand pictures, on its left otherwise.
-        int gauche = k == 1 ? c.gauche - 500 - total : c.droite() + 500;
+        // Beside the picture: on its right for the left-hand pictures, on its left otherwise
+        // (a long word may then reach over the picture rather than leave the screen).
+        int gauche = k == 1 ? std::max(c.gauche - 500 - total, 0) : c.droite() + 500;
         for (size_t i = premiere; i < b; ++i) {
             const int largeur = LargeurTexteTwips(boites_[i]);
             PlaceTwips(boites_[i], gauche, haut, largeur, hauteur);

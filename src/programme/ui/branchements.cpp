@@ -12,21 +12,26 @@
 
 namespace voliane {
 
-void BrancheEcrans(Choix_Eleve& fenetre) {
-    Accueil::Ecrans& e = fenetre.Regles().LesEcrans();
-    e.choixExercice = [&fenetre] { OuvreChoixExercice(&fenetre); };
-    e.astuce = [&fenetre] { OuvreAstuce(&fenetre); };
-    e.parametresGroupe = [&fenetre] { OuvreParametresGroupe(&fenetre); };
-
+EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     // The teacher menu's screens from the other layers, one line each as they land.
     EcransProfesseur p;
-    p.lanceMiseAJour = e.lanceMiseAJour;
+    p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
     };
-    e.menuProfesseur = [&fenetre, p] { OuvreMenuProfesseur(&fenetre, p); };
+    return p;
+}
+
+void BrancheEcrans(Choix_Eleve& fenetre) {
+    Accueil::Ecrans& e = fenetre.Regles().LesEcrans();
+    e.choixExercice = [&fenetre] { OuvreChoixExercice(&fenetre); };
+    e.astuce = [&fenetre] { OuvreAstuce(&fenetre); };
+    e.parametresGroupe = [&fenetre] { OuvreParametresGroupe(&fenetre); };
+    e.menuProfesseur = [&fenetre, p = EcransDuMenuProfesseur(fenetre)] {
+        OuvreMenuProfesseur(&fenetre, p);
+    };
     e.bilanEleve = [&fenetre] { OuvreBilanHistogramme(&fenetre); };
 }
 

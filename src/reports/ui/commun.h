@@ -1,5 +1,5 @@
 #pragma once
-// What the report screens share: the program's caption, the hourglass, and writing a
+// What the report screens share: the hourglass, and writing a
 // document then offering to open it.
 
 #include <QColor>
