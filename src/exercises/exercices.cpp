@@ -60,7 +60,10 @@ const std::vector<FicheExercice>& LesFichesExercices() {
          false, 20, 8, -20, {"b_chimes.mp3", false, "Quitter"}, &Cree<Completer>},
         {"AssemblerSyllabes", "Assembler les syllabes pour constituer le mot manquant", nullptr,
          false, Besoin::Rien, true, 10, 10, -10, {"b_chimes.mp3", false, "Revenir au menu"},
-         &Cree<AssemblerSyllabes>, &CompilationPresente},
+         &Cree<AssemblerSyllabes>, &CompilationPresente,
+         "Cet exercice n'est pas propos\xE9 : les listes de syllabes compil\xE9" "es (Compile.dat et "
+         "CompileD.dat du dossier de la base de mots) manquent. Lancez le compilateur de "
+         "l'\xE9" "diteur de mots."},
         // Row 0 of the outline costs 35 (Choisit), the others this row's 40.
         {"SilhouetteMot", "Reconna\xEEtre le mot \xE0 sa silhouette", nullptr, false, Besoin::Rien,
          false, 10, 20, -40, {}, &Cree<SilhouetteMot>},

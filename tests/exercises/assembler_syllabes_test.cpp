@@ -40,18 +40,16 @@ class Assemblage : public ::testing::Test {
                                                               {"tibo", "ti.bo"},
                                                               {"cadeau", "ca.deau"},
                                                               {"renard", "re.nard"},
-                                                              {"bamira", "ba.mi.ra.to"},
                                                               {"pomme", "pom.me"}})
             lexique.AjouteMot(Mot(mot, sso), mot == "bato" || mot == "lavabo" || mot == "pomme");
         // canard ends with a silent d: level 1 leaves it out.
         lexique.AjouteMot(Mot("canard", "ca.nard", "c.a.n.a.r.#"), true);
-        lexique.AjouteMot(Mot("barito", "ba.ri.to.to"), false);
         const std::string lignes = "bato|bala|loto\r\nlavabo|lapin|cava|robo tibo\r\n";
         d.ecrit("Bases/Compile.dat", lignes + "canard|cadeau|renard\r\n");
         // Donors the base does not know or that lack the syllable, and a line of one
         // syllable, as a damaged or stale file may hold.
         d.ecrit("Bases/CompileD.dat", lignes + "canard|inconnu cadeau|renard bala\r\n"
-                                               "pomme|inconnu|bala\r\nbato|bamira\r\n");
+                                               "pomme|inconnu|bala\r\nbato|bala\r\n");
     }
     void TearDown() override { Alea().LibereGraine(); }
     AssemblerSyllabes Jeu(const std::string& niveaux = "FMD") {
@@ -166,6 +164,25 @@ TEST_F(Assemblage, SourcesEtBoitesDuNiveau1) {
     EXPECT_EQ(jeu.Resultat(), "[N]1|[M]2|[J]2|[F]0");
     EXPECT_EQ(lexique.credits["bato"], 10);
     EXPECT_EQ(lexique.credits["lavabo"], 10);
+}
+
+// Four syllables: top left, top right, bottom left, and slot 2 (moved to the bottom right by
+// the screen) for the second syllable.
+TEST_F(Assemblage, QuatreSyllabes) {
+    lexique.AjouteMot(Mot("bamirato", "ba.mi.ra.to"), true);
+    lexique.AjouteMot(Mot("mila", "mi.la"), false);
+    lexique.AjouteMot(Mot("rapo", "ra.po"), false);
+    d.ecrit("Bases/Compile.dat", "bamirato|bala|mila|rapo|loto\r\n");
+    AssemblerSyllabes jeu = Jeu();
+    ASSERT_TRUE(jeu.ChoisitNiveau(0));
+    const ItemAssemblage& item = jeu.DebutItem();
+    ASSERT_EQ(item.sources.size(), 4u) << item.mot;
+    std::vector<int> slots;
+    for (const MotSource& m : item.sources)
+        slots.push_back(m.slot);
+    EXPECT_EQ(slots, (std::vector<int>{0, 2, 1, 3}));
+    EXPECT_EQ(jeu.Boites()[10], "mi");
+    EXPECT_EQ(jeu.Boites()[15], "lo");
 }
 
 // The right syllables in the wrong order cost nothing; each box that makes the line or

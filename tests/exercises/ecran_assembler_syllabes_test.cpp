@@ -112,6 +112,9 @@ TEST_F(EcranAssemblage, SansFichierCompileLeTableauNeLeProposePas) {
     EcranChoixExercice tableau;
     tableau.show();
     EXPECT_FALSE(tableau.Propose(7));
+    // The adult is told why on the slot's square; an offered slot says nothing.
+    EXPECT_TRUE(Controle(&tableau, "Btn_Exo_7")->toolTip().contains("Compile.dat"));
+    EXPECT_TRUE(Controle(&tableau, "Btn_Exo_1")->toolTip().isEmpty());
 }
 
 } // namespace

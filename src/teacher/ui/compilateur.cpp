@@ -101,7 +101,9 @@ void Compilateur::debutePasse(bool toutePlace) {
     toutePlace_ = toutePlace;
     info_->setText(QString::fromUtf8(toutePlace ? "Deuxième passe..." : "Première passe..."));
     Alea().ReInitialise();
-    passe_ = std::make_unique<CompilationSyllabes>(base_, toutePlace);
+    if (!mots_)
+        mots_ = std::make_shared<const SyllabesBase>(base_);
+    passe_ = std::make_unique<CompilationSyllabes>(mots_, toutePlace);
     montreProgres();
     tranche_->start();
 }
