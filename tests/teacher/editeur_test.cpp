@@ -44,9 +44,9 @@ class EditeurTest : public ::testing::Test {
         for (const char* mot : {"bateau", "cadeau", "chapeau", "gateau", "rateau", "poteau",
                                 "manteau", "marteau", "couteau", "oiseau"}) {
             const std::string m = mot;
-            const std::string sgo = m.substr(0, 1) + "." + m.substr(1, 1) + "." + m.substr(2, m.size() - 5) + ".eau";
-            base.Ajoute(EntreeBase(m, sgo, "b.a.t.o", m.substr(0, 2) + "." + m.substr(2),
-                                   "ba.to"));
+            const std::string sgo =
+                m.substr(0, 1) + "." + m.substr(1, 1) + "." + m.substr(2, m.size() - 5) + ".eau";
+            base.Ajoute(EntreeBase(m, sgo, "b.a.t.o", m.substr(0, 2) + "." + m.substr(2), "ba.to"));
         }
         avant = OuvreurDocuments();
         OuvreurDocuments() = [this](const fs::path& f) { ouverts.push_back(f); };
@@ -133,7 +133,8 @@ TEST_F(EditeurTest, LessonSavedWithNothingTickedThenPhonemeToStringScriptKeepsOt
     EXPECT_TRUE(nom->isEnabled());
     nom->setText("L_007.TXT");
     Controle<QLineEdit>(e.get(), "Saisie_Lecon_0")->setText("01 - Le son o");
-    Controle<QPlainTextEdit>(e.get(), "Saisie_Lecon_1")->setPlainText("Premi\xC3\xA8re ligne\nSeconde");
+    Controle<QPlainTextEdit>(e.get(), "Saisie_Lecon_1")
+        ->setPlainText("Premi\xC3\xA8re ligne\nSeconde");
     test::QuandOuvert<Editeur_ChoixPhonemes>([](Editeur_ChoixPhonemes* c) {
         Controle<QListWidget>(c, "Liste_Phonemes")->setCurrentRow(0);
         Clique(Controle(c, "Btn_Ok"));
@@ -240,7 +241,8 @@ TEST_F(EditeurTest, LessonChangedOnAnotherComputerIsNotSilentlyOverwritten) {
     Clique(Controle(e.get(), "Btn_LeconEnregistrer"));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].texte.find("autre poste"), std::string::npos);
-    EXPECT_EQ(p.dossier.lit("Lecons/ABCD/L_001.txt"), "[TITRE]Ailleurs\r\n[SCRIPT][GRAPHIE]eau\r\n");
+    EXPECT_EQ(p.dossier.lit("Lecons/ABCD/L_001.txt"),
+              "[TITRE]Ailleurs\r\n[SCRIPT][GRAPHIE]eau\r\n");
     EXPECT_EQ(Controle<QLineEdit>(e.get(), "Saisie_Lecon_0")->text(), "Ailleurs");
 }
 

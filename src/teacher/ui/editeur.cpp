@@ -97,14 +97,16 @@ void Editeur::construitMethodes() {
     photo_->setScaledContents(true);
     nouvelleMethode_ = BoutonEditeur(m, "Btn_MethodeNouvelle", "Nouvelle", {4920, 2580, 1000, 375},
                                      QString::fromUtf8("Créer une nouvelle méthode"));
-    supprimeMethode_ = BoutonEditeur(m, "Btn_MethodeSupprimer", "Supprimer",
-                                     {6000, 2580, 1000, 375},
-                                     QString::fromUtf8("Supprime la méthode sélectionnée"));
-    enregistreMethode_ = BoutonEditeur(m, "Btn_MethodeEnregistrer", "Enregistrer",
-                                       {7080, 2580, 1100, 375}, QString::fromUtf8("Enregistre la méthode"));
-    modifieLecons_ = BoutonEditeur(m, "Btn_MethodeModifierLecons", QString::fromUtf8("Créer/Modifier des leçons"),
-                                   {8260, 2580, 2360, 375},
-                                   QString::fromUtf8("Ajoute ou modifie des leçons de cette méthode"));
+    supprimeMethode_ =
+        BoutonEditeur(m, "Btn_MethodeSupprimer", "Supprimer", {6000, 2580, 1000, 375},
+                      QString::fromUtf8("Supprime la méthode sélectionnée"));
+    enregistreMethode_ =
+        BoutonEditeur(m, "Btn_MethodeEnregistrer", "Enregistrer", {7080, 2580, 1100, 375},
+                      QString::fromUtf8("Enregistre la méthode"));
+    modifieLecons_ =
+        BoutonEditeur(m, "Btn_MethodeModifierLecons",
+                      QString::fromUtf8("Créer/Modifier des leçons"), {8260, 2580, 2360, 375},
+                      QString::fromUtf8("Ajoute ou modifie des leçons de cette méthode"));
     quitter_ = BoutonEditeur(m, "Btn_Quitter", "&Quitter", {11700, 2580, 1200, 375});
 
     connect(listeMethodes_, &QListWidget::itemClicked, this, [this] { choisitMethode(); });
@@ -127,44 +129,47 @@ void Editeur::construitLecons() {
     EtiquetteEditeur(l, "etiq_4", QString::fromUtf8("Leçons"), {120, 60, 1800, 300}, 12, true);
     nbreLecons_ = EtiquetteEditeur(l, "Etiq_NbreLecons", {}, {2000, 90, 1800, 255});
     listeLecons_ = ListeEditeur(l, "Liste_Lecons", {120, 390, 3720, 5040});
-    imprimeLecons_ = BoutonEditeur(l, "Btn_ImprimerLecons", "<- Imprimer", {120, 5550, 1500, 375},
-                                   QString::fromUtf8("Envoie la liste des leçons de cette méthode vers le Bloc-Notes"));
+    imprimeLecons_ = BoutonEditeur(
+        l, "Btn_ImprimerLecons", "<- Imprimer", {120, 5550, 1500, 375},
+        QString::fromUtf8("Envoie la liste des leçons de cette méthode vers le Bloc-Notes"));
     fermeLecons_ = BoutonEditeur(l, "Btn_FermerLecon", "&Fermer", {2340, 5550, 1500, 375},
                                  QString::fromUtf8("Ferme la zone d'édition des leçons"));
 
-    libelle(l, "Fichier :", {3900, 390, 1020, 315});
+    libelle(l, "Fichier :", {3780, 390, 1140, 315});
     nomLecon_ = SaisieEditeur(l, "Saisie_NomficLecon", {4980, 390, 1300, 315}, 9);
-    libelle(l, "Titre :", {3900, 780, 1020, 315});
+    libelle(l, "Titre :", {3780, 780, 1140, 315});
     titreLecon_ = SaisieEditeur(l, "Saisie_Lecon_0", {4980, 780, 3060, 315});
-    libelle(l, "Commentaire :", {3900, 1170, 1020, 315});
+    libelle(l, "Commentaire :", {3780, 1170, 1140, 315});
     commentaireLecon_ = SaisieMultiligne(l, "Saisie_Lecon_1", {4980, 1170, 3060, 720});
-    libelle(l, "Script :", {3900, 1980, 1020, 315});
+    libelle(l, "Script :", {3780, 1980, 1140, 315});
     script_ = SaisieMultiligne(l, "Saisie_Lecon_2", {4980, 1980, 1980, 1500});
     btnPhoneme_ = BoutonEditeur(l, "Btn_CompleterPhoneme", QString::fromUtf8("<- Phonème"),
                                 {7020, 1980, 1020, 375},
                                 QString::fromUtf8("Un phonème et ses graphèmes associés."));
-    btnGrapheme_ = BoutonEditeur(l, "Btn_CompleterGrapheme", QString::fromUtf8("<- Graphème"),
-                                 {7020, 2430, 1020, 375},
-                                 QString::fromUtf8("Un ou plusieurs graphèmes"));
+    btnGrapheme_ =
+        BoutonEditeur(l, "Btn_CompleterGrapheme", QString::fromUtf8("<- Graphème"),
+                      {7020, 2430, 1020, 375}, QString::fromUtf8("Un ou plusieurs graphèmes"));
     btnChaine_ = BoutonEditeur(l, "Btn_CompleterCar", QString::fromUtf8("<- caractères"),
                                {7020, 2880, 1020, 375}, "Une partie de mot");
 
     EtiquetteEditeur(l, "etiq_14", "Mots exclus :", {3900, 3600, 1020, 255});
     compteExclus_ = EtiquetteEditeur(l, "Etiq_CompteExclus", "0", {4980, 3600, 1000, 255});
-    auto* inverserExclus = BoutonEditeur(l, "Btn_InverserExclus", "Inverser", {6060, 3540, 960, 345},
-                                         "Inverse les coches des exclus");
-    auto* razExclus = BoutonEditeur(l, "Btn_RAZExclus", "RAZ", {7080, 3540, 960, 345},
-                                    "Efface tous les exclus");
+    auto* inverserExclus = BoutonEditeur(l, "Btn_InverserExclus", "Inverser",
+                                         {6060, 3540, 960, 345}, "Inverse les coches des exclus");
+    auto* razExclus =
+        BoutonEditeur(l, "Btn_RAZExclus", "RAZ", {7080, 3540, 960, 345}, "Efface tous les exclus");
     exclus_ = ListeEditeur(l, "Liste_exclus", {3900, 3960, 4140, 1470});
 
-    nouvelleLecon_ = BoutonEditeur(l, "Btn_LeconNouvelle", "Nouvelle", {3900, 5550, 960, 375},
-                                   QString::fromUtf8("Créer une nouvelle leçon pour la méthode courante."));
+    nouvelleLecon_ =
+        BoutonEditeur(l, "Btn_LeconNouvelle", "Nouvelle", {3900, 5550, 960, 375},
+                      QString::fromUtf8("Créer une nouvelle leçon pour la méthode courante."));
     supprimeLecon_ = BoutonEditeur(l, "Btn_LeconSupprimer", "Supprimer", {4920, 5550, 960, 375},
                                    QString::fromUtf8("Supprime cette leçon"));
     annuleLecon_ = BoutonEditeur(l, "Btn_LeconAnnuler", "Annuler", {5940, 5550, 960, 375},
                                  QString::fromUtf8("Annule les modifications sur cette leçon"));
-    enregistreLecon_ = BoutonEditeur(l, "Btn_LeconEnregistrer", "Enregistrer", {6960, 5550, 1080, 375},
-                                     QString::fromUtf8("Enregistre cette leçon"));
+    enregistreLecon_ =
+        BoutonEditeur(l, "Btn_LeconEnregistrer", "Enregistrer", {6960, 5550, 1080, 375},
+                      QString::fromUtf8("Enregistre cette leçon"));
 
     EtiquetteEditeur(l, "etiq_8", "Exercices ", {8160, 90, 900, 255});
     conseilles_ = new QRadioButton(QString::fromUtf8("conseillés"), l);
@@ -253,8 +258,9 @@ void Editeur::testeBoutonsMethode() {
     const bool lecons = lecons_->isVisible();
     const bool code = !code_->text().isEmpty();
     const bool choisie = listeMethodes_->currentRow() >= 0 && !dossier_.empty();
-    for (QWidget* w : {static_cast<QWidget*>(titreMethode_), static_cast<QWidget*>(imageMethode_),
-                       static_cast<QWidget*>(commentaireMethode_), static_cast<QWidget*>(btnImage_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(titreMethode_), static_cast<QWidget*>(imageMethode_),
+          static_cast<QWidget*>(commentaireMethode_), static_cast<QWidget*>(btnImage_)})
         w->setEnabled(code && !lecons);
     supprimeMethode_->setEnabled(choisie && !lecons);
     modifieLecons_->setEnabled(choisie && !lecons && !methodeModifiee_);
@@ -297,7 +303,8 @@ void Editeur::choisitMethode() {
         chargeListeMethodes(CodeDeEntreeMethode(TexteEntree(listeMethodes_, 0)) == "" ? "" : "");
         return;
     }
-    const std::string code = CodeDeEntreeMethode(TexteEntree(listeMethodes_, listeMethodes_->currentRow()));
+    const std::string code =
+        CodeDeEntreeMethode(TexteEntree(listeMethodes_, listeMethodes_->currentRow()));
     videMethode();
     imageEnAttente_.clear();
     dossier_ = DossierMethode(code);
@@ -390,7 +397,8 @@ void Editeur::enregistreMethode() {
         std::string surDisque;
         LitFichier(fichier, surDisque);
         if (surDisque != contenuMethode_ &&
-            DemandeOuiNon("La description de cette m\xE9thode a \xE9t\xE9 modifi\xE9" "e sur un "
+            DemandeOuiNon("La description de cette m\xE9thode a \xE9t\xE9 modifi\xE9"
+                          "e sur un "
                           "autre poste depuis son ouverture.\r\nVoulez-vous la recharger et "
                           "abandonner vos modifications ?\r\n(Non : vos modifications la "
                           "remplacent.)",
@@ -405,8 +413,8 @@ void Editeur::enregistreMethode() {
         return;
     code_->setEnabled(false);
     if (!imageEnAttente_.empty()) {
-        const std::filesystem::path source =
-            CheminDe(LitCle("[DOSSIER]", imageEnAttente_)) / CheminDe(LitCle("[FICHIER]", imageEnAttente_));
+        const std::filesystem::path source = CheminDe(LitCle("[DOSSIER]", imageEnAttente_)) /
+                                             CheminDe(LitCle("[FICHIER]", imageEnAttente_));
         if (FichierExiste(source))
             CopieSiPresent(source, dossier / CheminDe(LitCle("[FICHIER]", imageEnAttente_)));
         imageEnAttente_.clear();
@@ -468,7 +476,8 @@ void Editeur::choisitImage() {
             montreImage(choisi);
         }
     } else if (!reponse.empty() ||
-               (!image.empty() && (dossier_.empty() || !FichierExiste(dossier_ / CheminDe(image))))) {
+               (!image.empty() &&
+                (dossier_.empty() || !FichierExiste(dossier_ / CheminDe(image))))) {
         imageMethode_->clear();
         photo_->clear();
     }
@@ -657,9 +666,9 @@ void Editeur::calculeJouabilite() {
         AjouteEntree(marques_, MarqueJouabilite(niveaux));
         QListWidgetItem* item = marques_->item(i);
         item->setForeground(niveaux[0] >= 0 ? QColor(0, 128, 0) : QColor(192, 0, 0));
-        item->setToolTip(
-            VersQt(niveaux[0] >= 0 ? "Niveau 1 : " + std::to_string(niveaux[0]) + " mots"
-                                   : std::string("Niveau 1 injouable avec cette le\xE7on")));
+        item->setToolTip(VersQt(niveaux[0] >= 0
+                                    ? "Niveau 1 : " + std::to_string(niveaux[0]) + " mots"
+                                    : std::string("Niveau 1 injouable avec cette le\xE7on")));
     }
     marques_->verticalScrollBar()->setValue(exercices_->verticalScrollBar()->value());
 }
@@ -740,10 +749,11 @@ bool Editeur::enregistreLecon(bool avertir) {
             std::string liste;
             for (char c : injouables)
                 liste += (liste.empty() ? "" : ", ") + std::string(1, c);
-            if (!DemandeOuiNon("Cette le\xE7on " + std::string(l.propose ? "propose" : "conseille") +
+            if (!DemandeOuiNon("Cette le\xE7on " +
+                                   std::string(l.propose ? "propose" : "conseille") +
                                    " des exercices qu'elle ne permet pas de jouer, faute de mots "
-                                   "(exercices " + liste +
-                                   ").\r\nVoulez-vous l'enregistrer tout de m\xEAme ?",
+                                   "(exercices " +
+                                   liste + ").\r\nVoulez-vous l'enregistrer tout de m\xEAme ?",
                                titre()))
                 return false;
         }
@@ -826,7 +836,8 @@ void Editeur::completeGrapheme() {
     if (script.contains("[PHONEME]"))
         script.clear();
     if (script.count('\n') >= kLignesScriptConseillees - 1 &&
-        !DemandeOuiNon("Il est pr\xE9" "f\xE9rable de ne pas d\xE9passer 7 graph\xE8mes "
+        !DemandeOuiNon("Il est pr\xE9"
+                       "f\xE9rable de ne pas d\xE9passer 7 graph\xE8mes "
                        "diff\xE9rents. Voulez-vous ajouter tout de m\xEAme ce graph\xE8me ?",
                        titre()))
         return;
@@ -848,7 +859,8 @@ void Editeur::completeChaine() {
 
 void Editeur::assistant() {
     if (!DemandeOuiNon("L'assistant va cocher des exercices qu'on peut conseiller pour toutes les "
-                       "le\xE7ons de cette m\xE9thode.\r\nLes anciennes coches seront supprim\xE9" "es. "
+                       "le\xE7ons de cette m\xE9thode.\r\nLes anciennes coches seront supprim\xE9"
+                       "es. "
                        "Voulez-vous continuer ?",
                        titre()))
         return;
@@ -867,9 +879,10 @@ void Editeur::assistant() {
 }
 
 void Editeur::razExercices() {
-    if (!DemandeOuiNon("ATTENTION : Les conseils ou les propositions vont \xEAtre supprim\xE9s pour "
-                       "TOUS les exercices de cette M\xC9THODE.\r\nVoulez-vous continuer ?",
-                       titre()))
+    if (!DemandeOuiNon(
+            "ATTENTION : Les conseils ou les propositions vont \xEAtre supprim\xE9s pour "
+            "TOUS les exercices de cette M\xC9THODE.\r\nVoulez-vous continuer ?",
+            titre()))
         return;
     for (int i = 0; i < listeLecons_->count(); ++i) {
         listeLecons_->setCurrentRow(i);
@@ -887,8 +900,8 @@ void Editeur::imprimeLecons() {
     m.commentaire = ValeurMultiligne(commentaireMethode_->toPlainText());
     std::vector<Lecon> lecons;
     for (int i = 0; i < listeLecons_->count(); ++i)
-        lecons.push_back(
-            LitLecon(ResoutChemin(dossier_ / CheminDe(FichierDeEntreeLecon(TexteEntree(listeLecons_, i))))));
+        lecons.push_back(LitLecon(
+            ResoutChemin(dossier_ / CheminDe(FichierDeEntreeLecon(TexteEntree(listeLecons_, i))))));
     const std::filesystem::path fichier = LesDossiers().documents / "Test.txt";
     if (!CreeChemin(LesDossiers().documents))
         return;
