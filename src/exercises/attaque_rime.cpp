@@ -155,4 +155,16 @@ ReponseRime AttaqueRime::Repond(int image) {
     return ReponseRime::Resolu;
 }
 
+std::vector<std::pair<std::string, bool>> AttaqueRime::Graphemes(int image) const {
+    std::vector<std::pair<std::string, bool>> g;
+    if (image < 0 || image > 2)
+        return g;
+    const std::string& e = entrees_[static_cast<size_t>(image)];
+    const std::vector<std::string> sgo = Decoupe(LitCleTab("[SGO]", e), ".");
+    const std::vector<std::string> sgp = Decoupe(LitCleTab("[SGP]", e), ".");
+    for (size_t j = 0; j < sgo.size() && j < 12; ++j)
+        g.emplace_back(sgo[j], j < sgp.size() && sgp[j] == parametres_.phoneme);
+    return g;
+}
+
 } // namespace voliane

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercises/coquille.h"
@@ -51,6 +52,10 @@ class AttaqueRime : public SerieExercice {
     // Draws the item's three words (the intruder at a random place); their base entries.
     std::array<std::string, 3> DebutItem();
     ReponseRime Repond(int image);
+    // The word of picture i cut into graphemes, each with whether its sound is exactly the
+    // lesson's (highlighted once the word is found); at most twelve.
+    std::vector<std::pair<std::string, bool>> Graphemes(int image) const;
+    const std::string& Entree(int image) const { return entrees_[static_cast<size_t>(image)]; }
     Verdict VerdictDe(int image) const { return verdicts_[static_cast<size_t>(image)]; }
     bool IntrusChoisi() const { return intrusChoisi_; }
     bool ItemResolu() const { return resolu_; }

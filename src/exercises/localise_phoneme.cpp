@@ -20,7 +20,7 @@ int Compte(const std::string& s, char c) {
 }
 
 // The panel shows the row whole between its left edge and the right-hand column.
-constexpr int kGaucheMin = 120, kDroiteMax = 13800;
+constexpr int kGaucheMin = 120, kDroiteMax = 13800, kHautPanneau = 10500;
 
 // For each grapheme, whether it begins a spoken syllable other than the first: its sounds
 // start where a syllable starts in the spoken syllables read end to end. A silent grapheme
@@ -69,6 +69,9 @@ LigneGraphemes LocalisePhoneme::DisposeGraphemes(const std::string& e, const std
     l.largeurBoite = LargeurCourier(1, kPoints);
     const int basCadre = kHautCadre + kCoteCadre;
     l.hautEtiquettes = boites ? basCadre + l.hauteur + 500 : basCadre + 500;
+    // Below the boxes, the written line would overrun the panel's bottom edge: it rises so
+    // that it ends 60 twips above it.
+    l.hautEtiquettes = std::min(l.hautEtiquettes, kHautPanneau - l.hauteur - 60);
     l.hautBoites = l.hautEtiquettes - l.hauteur - 100;
     int total = 0;
     for (size_t j = 0; j < sgo.size(); ++j) {

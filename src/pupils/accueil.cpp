@@ -233,7 +233,8 @@ void Accueil::FinitNom() {
 }
 
 bool Accueil::ChangeSaisie(std::string texte) {
-    if (texte.size() > LONGUEUR_NOM)
+    // A longer name already stored may still be shortened.
+    if (texte.size() > LONGUEUR_NOM && texte.size() >= saisie_.size())
         return false;
     saisie_ = std::move(texte);
     return true;

@@ -1,6 +1,7 @@
 #include "reports/lecture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/texte.h"
 
@@ -23,6 +24,73 @@ long ScoreHistogramme(const Resultat& r) {
     if (ValeurNombre(r.items) <= 0)
         return -1;
     return std::clamp(ScoreExercice(r), 8L, 100L);
+}
+
+long ScoreBilan(const VueResultat& r) {
+    return std::clamp(ScoreExercice(r.items, r.justes, r.fausses), 0L, 100L);
+}
+
+VueResultat LecteurResultat::Lit(std::string_view ligne) {
+    // Where every "[" opens a field, the first occurrence of a key is its field's start and
+    // the fields can be read in place; any other line goes the tagged-text way.
+    const char* const debut = ligne.data();
+    const char* const fin = debut + ligne.size();
+    for (const char* q = debut; q < fin;) {
+        q = static_cast<const char*>(std::memchr(q, '[', static_cast<size_t>(fin - q)));
+        if (!q)
+            break;
+        if (q != debut && q[-1] != '|') {
+            secours_ = LitResultat(ligne);
+            return {secours_.date,  secours_.lecon,  secours_.exercice, secours_.niveau,
+                    secours_.items, secours_.justes, secours_.fausses,  secours_.secondes};
+        }
+        ++q;
+    }
+    VueResultat v;
+    for (const char* p = debut; p < fin;) {
+        const char* barre =
+            static_cast<const char*>(std::memchr(p, '|', static_cast<size_t>(fin - p)));
+        if (!barre)
+            barre = fin;
+        const size_t n = static_cast<size_t>(barre - p);
+        std::string_view* cible = nullptr;
+        size_t cle = 0;
+        if (n >= 3 && p[0] == '[' && p[2] == ']') {
+            cle = 3;
+            switch (p[1]) {
+            case 'N':
+                cible = &v.niveau;
+                break;
+            case 'M':
+                cible = &v.items;
+                break;
+            case 'J':
+                cible = &v.justes;
+                break;
+            case 'F':
+                cible = &v.fausses;
+                break;
+            default:
+                break;
+            }
+        } else if (n >= 4 && p[0] == '[' && p[3] == ']') {
+            cle = 4;
+            const std::string_view k(p + 1, 2);
+            if (k == "DT")
+                cible = &v.date;
+            else if (k == "ID")
+                cible = &v.lecon;
+            else if (k == "EX")
+                cible = &v.exercice;
+            else if (k == "TP")
+                cible = &v.secondes;
+        }
+        // The first occurrence wins, as the tagged-text lookup reads it.
+        if (cible && cible->data() == nullptr)
+            *cible = VueSansEspaces(std::string_view(p + cle, n - cle));
+        p = barre + 1;
+    }
+    return v;
 }
 
 } // namespace voliane

@@ -319,6 +319,14 @@ TEST_F(AccueilTest, EscapeGivesUpTheNameBeingTyped) {
     EXPECT_FALSE(regles.ChangeSaisie(std::string(LONGUEUR_NOM + 1, 'b')));
     regles.ToucheEntree();
     EXPECT_EQ(regles.Nom(4), std::string(LONGUEUR_NOM, 'a'));
+    // A longer name written by another tool may be shortened, not lengthened.
+    programme.ecrit("Bilans/0005_elv.txt", "[_NOM]" + std::string(20, 'c') + "\r\n[_MOP]\r\n");
+    regles.CliqueNom(5);
+    regles.Modifier();
+    ASSERT_EQ(regles.Saisie(), std::string(20, 'c'));
+    EXPECT_FALSE(regles.ChangeSaisie(std::string(21, 'c')));
+    EXPECT_TRUE(regles.ChangeSaisie(std::string(19, 'c')));
+    EXPECT_FALSE(regles.ChangeSaisie(std::string(19, 'd') + "e"));
 }
 
 TEST_F(AccueilTest, ASignUpThatCannotBeWrittenIsToldAndTheSlotStaysFree) {

@@ -283,6 +283,26 @@ TEST_F(GroupesTest, OpeningTheDialogFinishesADeletionCutShort) {
     EXPECT_FALSE(fs::exists(p.bilans() / "groupes_en_cours.txt"));
 }
 
+TEST_F(GroupesTest, AFileWrittenMeanwhileUnderAFinalNameIsKeptAndSoIsTheMovedOne) {
+    CreeGroupe("01");
+    CreeGroupe("02");
+    // Cut once every file is in the staging folder: the journal, ten moves, the phase.
+    LimiteEtapesGroupes(12);
+    EXPECT_FALSE(EchangeGroupes(1, 2));
+    LimiteEtapesGroupes(-1);
+    ASSERT_TRUE(fs::exists(p.bilans() / "groupes_en_cours" / "0200_elv.txt"));
+    p.dossier.ecrit("Bilans/0200_elv.txt", "[_NOM]Nouveau\r\n[_MOP]\r\n");
+    test::RecueilMessages m;
+    EXPECT_TRUE(ReprendOperationGroupes());
+    EXPECT_EQ(p.dossier.lit("Bilans/0200_elv.txt"), "[_NOM]Nouveau\r\n[_MOP]\r\n");
+    EXPECT_EQ(p.dossier.lit("Bilans/groupes_en_cours/0200_elv.txt"),
+              "[_NOM]E0100\r\n[_MOP]\r\n[DT]20250101|[ID]ZOZIL_001\r\n");
+    EXPECT_EQ(NomEleve(FichierEleve(1, 4)), "E0204");
+    EXPECT_FALSE(fs::exists(p.bilans() / "groupes_en_cours.txt"));
+    ASSERT_EQ(m.messages.size(), 1u);
+    EXPECT_TRUE(Contient(m.messages[0].texte, "\r\n0200_elv.txt")) << m.messages[0].texte;
+}
+
 TEST_F(GroupesTest, AMoveCutShortAtAnyStepIsFinishedWithEveryPupil) {
     const auto prepare = [this] {
         CreeGroupe("00");

@@ -336,3 +336,50 @@ TEST(Histogramme, EntriesPagingAndPdf) {
     EXPECT_NE(octets.find("1.000 0.000 0.000 rg\r\n0.57 w\r\n"), std::string::npos);
     EXPECT_NE(octets.find("0.000 1.000 0.000 rg\r\n0.57 w\r\n"), std::string::npos);
 }
+
+TEST(Tableur, AllGroupsFileOnAFolderOfTenThousandFiles) {
+    ProgrammeBilans p;
+    std::string bruit(200, '\0');
+    for (size_t i = 0; i < bruit.size(); ++i)
+        bruit[i] = static_cast<char>(i * 37);
+    const std::string ligne = LigneRes("20240315", 3, 0) + "\r\n";
+    for (int g = 0; g < 100; ++g) {
+        for (int e = 0; e < 32; ++e) {
+            const std::string id = DeuxChiffres(g) + DeuxChiffres(e);
+            p.dossier.ecrit("Bilans/" + id + "_elv.txt", "[_NOM]E" + id + "\r\n" + ligne);
+            p.dossier.ecrit("Bilans/E" + id + "_elv_mf.txt", "05 mot\r\n");
+            if (e < 14)
+                p.dossier.ecrit("Bilans/n" + id + "_elv.txt", bruit);
+        }
+    }
+    // A pupil file that is a folder, and a cut one.
+    std::filesystem::remove(p.bilans() / "0000_elv.txt");
+    std::filesystem::create_directories(p.bilans() / "0000_elv.txt");
+    p.dossier.ecrit("Bilans/0001_elv.txt", "[_NOM]Coup\xE9\r\n[DT]2024");
+    size_t total = 0, appels = 0;
+    bool aucun = true;
+    long lignes = 0;
+    const std::string t = TexteTableurGeneral(
+        p.bilans(), "20240101", ";",
+        [&](size_t, size_t n) {
+            total = n;
+            ++appels;
+            return true;
+        },
+        &aucun, nullptr, &lignes);
+    EXPECT_FALSE(aucun);
+    EXPECT_EQ(total, 3199u + 1400u);
+    EXPECT_EQ(appels, total + 1);
+    EXPECT_EQ(lignes, 3198);
+    EXPECT_EQ(CompteOccurrences(t, "\r\n"), 3199);
+
+    // Cancelled half way: nothing is written.
+    bool interrompu = false;
+    EXPECT_TRUE(TexteTableurGeneral(
+                    p.bilans(), "20240101", ";", [](size_t fait, size_t) { return fait < 5; },
+                    nullptr, &interrompu)
+                    .empty());
+    EXPECT_TRUE(interrompu);
+    EXPECT_EQ(ExporteTableurGeneral("20240101", [](size_t fait, size_t) { return fait < 5; }).etat,
+              EtatExport::Interrompu);
+}
