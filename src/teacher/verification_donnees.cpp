@@ -385,18 +385,10 @@ class Verificateur {
         ListeTriee liste;
         const DonneesLecon d = ConstruitListeLecon(liste, l, Base());
         {
-            ParametresTableau p;
-            p.phoneme = d.phoneme;
-            p.graphemes = d.graphemes;
-            p.graphies = d.graphies;
-            p.chaine = d.chaines;
-            SourcesMots sources;
-            sources.base = &Base();
-            sources.lecon = &liste;
             std::vector<std::string> lettres;
             for (char c : lettres_)
                 lettres.emplace_back(1, c);
-            m.jouabilite = Jouabilite(p, sources, lettres);
+            m.jouabilite = JouabiliteLecon(d, liste, Base(), lettres);
         }
         m.phoneme = d.nature == NatureLecon::Phoneme;
         m.son = d.phoneme;

@@ -8,6 +8,7 @@
 #include "pupils/ui/parametres_groupe.h"
 #include "reports/ui/bilan.h"
 #include "reports/ui/bilan_histogramme.h"
+#include "teacher/ui/editeur.h"
 #include "teacher/ui/menu_professeur.h"
 
 namespace voliane {
@@ -17,6 +18,7 @@ EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     EcransProfesseur p;
     p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
+    p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
