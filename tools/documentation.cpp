@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,11 +30,13 @@
 #include "lexicon/base_mots.h"
 #include "pedagogy/catalogue.h"
 #include "programme/ui/branchements.h"
+#include "pupils/resultats.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/mot_passe.h"
 #include "pupils/ui/parametres_generaux.h"
 #include "pupils/ui/parametres_groupe.h"
+#include "reports/ui/bilan.h"
 #include "teacher/ui/menu_professeur.h"
 
 using namespace voliane;
@@ -112,9 +115,19 @@ fs::path PrepareEcole(const fs::path& temp, const fs::path& programme) {
                             "Sacha",
                             "Manon",
                             "Lucas"};
-    for (int i = 0; i < 12; ++i)
-        Ecrit(d.bilans / ("00" + DeuxChiffres(i) + "_elv.txt"),
-              "[_NOM]" + std::string(eleves[i]) + "\r\n[_MOP]\r\n");
+    // A few results of today, so that the reports have something to show.
+    const std::string jour = DateResultat(std::chrono::system_clock::now());
+    const char* exercices[] = {"b", "q", "i", "l", "p", "x"};
+    for (int i = 0; i < 12; ++i) {
+        std::string t = "[_NOM]" + std::string(eleves[i]) + "\r\n[_MOP]\r\n";
+        for (int k = 0; k < 6 && i < 8; ++k) {
+            const int fautes = (i * 3 + k * 5) % 7;
+            t += "[DT]" + jour + "|[ID]ZOZIL_00" + std::to_string(1 + k % 3) + "|[EX]" +
+                 exercices[k] + "|[N]" + std::to_string(1 + (i + k) % 3) + "|[M]10|[J]10|[F]" +
+                 std::to_string(fautes) + "|[TP]" + std::to_string(90 + 13 * k) + "\r\n";
+        }
+        Ecrit(d.bilans / ("00" + DeuxChiffres(i) + "_elv.txt"), t);
+    }
     Ecrit(d.bilans / "param.txt", "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n[ELV_AUTO_INSCRIPTION]1\r\n"
                                   "[ELV_CREER_GROUPE]1\r\n[MOP]\r\n");
     return ecole;
@@ -152,7 +165,34 @@ void Clique(QWidget* ecran, const QString& nom) {
     QApplication::sendEvent(w, &relache);
 }
 
-void CaptureEcrans() {
+// The teacher menu's entries whose screens this build does not have yet.
+QString MenuNonLivre(Choix_Eleve& fenetre) {
+    const EcransProfesseur p = EcransDuMenuProfesseur(fenetre);
+    QStringList absents;
+    if (!p.bilanGroupes)
+        absents << "« Bilans des groupes »";
+    if (!p.editeur)
+        absents << "« Gestion des progressions »";
+    if (!p.editeurMots)
+        absents << "« Gestion des Mots »";
+    QString texte;
+    if (!absents.isEmpty()) {
+        const QString dernier = absents.takeLast();
+        const QString liste = absents.isEmpty() ? dernier : absents.join(", ") + " et " + dernier;
+        texte = "Dans cette version du logiciel, " + liste +
+                (absents.isEmpty() ? " n'est pas encore disponible"
+                                   : " ne sont pas encore disponibles") +
+                " : le menu le signale par un message et ne modifie rien.";
+    }
+    if (!p.deposeBilans)
+        texte += QString(texte.isEmpty() ? "" : " ") +
+                 "L'envoi des résultats anonymés au serveur n'est pas encore disponible : "
+                 "l'export est seulement enregistré dans le dossier des documents.";
+    return texte;
+}
+
+// Returns what the guide must say about the menu entries this build lacks.
+QString CaptureEcrans() {
     Choix_Eleve fenetre;
     BrancheEcrans(fenetre);
     fenetre.Actualise();
@@ -184,6 +224,19 @@ void CaptureEcrans() {
     });
     Clique(&fenetre, "Btn_Travailler");
 
+    // The pupil's histogram from the main window, then the group report.
+    SurModale(&fenetre, [](QWidget* w) {
+        Capture("bilan_eleve", w);
+        w->close();
+    });
+    Clique(&fenetre, "Btn_Bilan");
+    SurModale(&fenetre, [](QWidget* w) {
+        Clique(w, "Btn_Actualiser");
+        Capture("bilan_groupe", w);
+        w->close();
+    });
+    OuvreBilan(&fenetre);
+
     ChaineEchange() = "[MOP]lune|[ID_ELV]";
     MotPasse motPasse(&fenetre);
     motPasse.show();
@@ -197,7 +250,7 @@ void CaptureEcrans() {
     astuce.show();
     Capture("astuce", &astuce);
     ChaineEchange() = "00";
-    Menu_Professeur menu({}, &fenetre);
+    Menu_Professeur menu(EcransDuMenuProfesseur(fenetre), &fenetre);
     menu.show();
     Capture("menu_professeur", &menu);
     Parametres_Generaux generaux(&fenetre);
@@ -211,6 +264,7 @@ void CaptureEcrans() {
     dossiers.show();
     Capture("dossiers_install", &dossiers);
     fenetre.Regles().Termine();
+    return MenuNonLivre(fenetre);
 }
 
 // The exercise list of the data pack, one section per slot, true to the build: a slot
@@ -309,7 +363,7 @@ int main(int argc, char** argv) {
     QString md = QString::fromUtf8(f.readAll());
     PrepareEcole(temp.toStdString(), programme);
     ChargeBase();
-    CaptureEcrans();
+    md.replace("{{menu_non_livre}}", CaptureEcrans());
     md.replace("{{exercices}}", Exercices());
 
     if (argc > 4) {

@@ -1,5 +1,6 @@
 #include "teacher/verification_donnees.h"
 
+#include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/script.h"
 #include "app/texte.h"
@@ -79,6 +80,13 @@ class Verificateur {
     explicit Verificateur(fs::path dossier) : dossier_(std::move(dossier)) {}
 
     RapportDonnees Verifie() {
+        // The exercises read their files (compiled syllable lists...) from the program's
+        // folders: for the measure, those of the pack.
+        struct Dossiers {
+            voliane::Dossiers avant = LesDossiers();
+            explicit Dossiers(const fs::path& d) { DefinitDossiers(DossiersParDefaut(d)); }
+            ~Dossiers() { DefinitDossiers(avant); }
+        } dossiers(dossier_);
         VerifieInventaire();
         VerifieBase();
         VerifieCompilations();
@@ -384,38 +392,7 @@ class Verificateur {
             else if (n == kTropPeuDeMots)
                 Erreur(ou,
                        T("exercice ") + lettre + T(" conseillé sans assez de mots au niveau 1"));
-            else if (n == kEcranAbsent && (slot == 2 || slot == 3) && m.phoneme) {
-                // Until its screen is built, the rime and onset slots are judged by counts.
-                const auto& [sons, intrus] = slot == 2 ? m.rime : m.attaque;
-                if (sons < 2 || intrus < 1)
-                    Erreur(ou, T("exercice ") + lettre + T(" conseillé sans assez de mots : ") +
-                                   std::to_string(sons) + T(" avec le son à sa place, ") +
-                                   std::to_string(intrus) + T(" sans"));
-            }
         }
-    }
-
-    // The words of the sound-at-the-end (fin) or sound-at-the-start screen, as that screen
-    // sorts them: with the sound at its place, or intruders.
-    static void CompteAttaqueRime(const FicheMot& f, const std::string& son, bool fin,
-                                  std::pair<int, int>& compte) {
-        if (f.noec == "1")
-            return;
-        const auto segments = Decoupe(f.sgp, ".");
-        if (std::count(segments.begin(), segments.end(), son) >= 2)
-            return;
-        if (fin && !segments.empty() && segments.back() == (son == "*" ? "#" : "*"))
-            return;
-        std::vector<std::string> sons;
-        for (const auto& s : segments)
-            if (s != "#")
-                sons.push_back(s);
-        if (sons.empty())
-            return;
-        if ((fin ? sons.back() : sons.front()) == son)
-            ++compte.first;
-        else
-            ++compte.second;
     }
 
     MesureLecon Mesure(const Lecon& l, const std::string& code, const std::string& fichier,
@@ -427,18 +404,10 @@ class Verificateur {
         ListeTriee liste;
         const DonneesLecon d = ConstruitListeLecon(liste, l, Base());
         {
-            ParametresTableau p;
-            p.phoneme = d.phoneme;
-            p.graphemes = d.graphemes;
-            p.graphies = d.graphies;
-            p.chaine = d.chaines;
-            SourcesMots sources;
-            sources.base = &Base();
-            sources.lecon = &liste;
             std::vector<std::string> lettres;
             for (char c : lettres_)
                 lettres.emplace_back(1, c);
-            m.jouabilite = Jouabilite(p, sources, lettres);
+            m.jouabilite = JouabiliteLecon(d, liste, Base(), lettres);
         }
         m.phoneme = d.nature == NatureLecon::Phoneme;
         m.son = d.phoneme;
@@ -464,10 +433,6 @@ class Verificateur {
                 ++m.sansMuette;
             if (f.mot.size() <= 9)
                 ++m.courts;
-            if (m.phoneme) {
-                CompteAttaqueRime(f, m.son, true, m.rime);
-                CompteAttaqueRime(f, m.son, false, m.attaque);
-            }
         }
         if (m.phoneme) {
             if (!codes_.count(m.son))

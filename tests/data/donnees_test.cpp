@@ -174,7 +174,8 @@ TEST(Verificateur, SignaleLesConseilsImpossiblesEtLesTextesMalMontres) {
     EXPECT_TRUE(signale("ESSA/descriptif.txt", "« | »"));
     EXPECT_TRUE(signale("ESSA/descriptif.txt", "image absente : essai.jpg"));
     EXPECT_TRUE(signale("astuces.txt", "ligne vide"));
-    EXPECT_TRUE(signale("ESSA/L_001.txt", "exercice c conseillé sans assez de mots : 0"));
+    EXPECT_TRUE(
+        signale("ESSA/L_001.txt", "exercice c conseillé mais que le tableau ne propose pas"));
     // The sound present-or-absent screen needs a phoneme: the board never offers it here.
     EXPECT_TRUE(
         signale("ESSA/L_002.txt", "exercice b conseillé mais que le tableau ne propose pas"));
@@ -184,7 +185,8 @@ TEST(Verificateur, SignaleLesConseilsImpossiblesEtLesTextesMalMontres) {
         EXPECT_TRUE(signale("ESSA/L_002.txt", "exercice r conseillé"));
     }
     // Six words start with a consonant: none with the sound o at the start, six without.
-    EXPECT_TRUE(signale("ESSA/L_001.txt", "exercice d conseillé sans assez de mots : 0"));
+    EXPECT_TRUE(
+        signale("ESSA/L_001.txt", "exercice d conseillé mais que le tableau ne propose pas"));
     EXPECT_FALSE(signale("ESSA/L_002.txt", "exercice x"));
 }
 

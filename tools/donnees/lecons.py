@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Writes the ZOZI method (data/Lecons/ZOZI) and prints what each lesson selects."""
-import os, sys
+import os, subprocess, sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 RACINE = os.path.normpath(os.path.join(ICI, "..", ".."))
 DOSSIER = os.path.join(RACINE, "data", "Lecons", "ZOZI")
 
-# Slots: a..g and n need a phoneme; c/d need words ending/starting with it.
-TOUS_SON = "abcdefghijklmnopqrstuvwx"
-SANS_SON = "ijklmopqrstuvwx"
+# The advice written below is what each lesson should offer; after the lessons are written,
+# the slots that the data checker finds unplayable at level 1 are taken out of it.
 
 # (title, comment, script lines, advised slots, excluded words)
 SON_E = ("Le son [e] écrit e", "La lettre e sans accent, à la fin d'une syllabe, se lit [e] : un son court et doux (che-val, pe-tit, re-nard, cerise). Ne pas le confondre avec [é]. Quand e est suivi de deux consonnes (herbe, perle), il se lit [è] : ce sera pour la leçon 21.",
@@ -92,10 +91,8 @@ GRAPHIES = [
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- # No dictation, syllable, reordering or memory screens: their first level leaves out the
- # words with a silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "prstuvw", ""),
+  ["[GRAPHIE]h/#"], "ijklmopqrstuvwx", ""),
 ]
 
 CHAINES = [
@@ -220,37 +217,9 @@ def attaque_rime(sel, p, fin):
             sans += 1
     return avec, sans
 
-def segmentables(sel, p):
-    """Words that the cutting into syllables asks at its first level: two written syllables or
-    more matching the spoken ones and spelling the word, at most ten graphemes, no silent
-    letter, the syllable with the sound of at most two codes, every grapheme's sound inside a
-    spoken syllable."""
-    n = 0
-    for f in sel:
-        sso, ssp, sgp = f["SSO"], f["SSP"], f["SGP"]
-        if sso.count(".") < 1 or sso.count(".") != ssp.count(".") or sgp.count(".") > 9:
-            continue
-        if sso.replace(".", "") != f["MOT"] or "#" in sgp:
-            continue
-        syl = ssp.split(".")
-        if p and max([len(x) for x in syl if p in x] or [0]) > 2:
-            continue
-        if all(any(g in x for x in syl) for g in sgp.split(".") if g != "#"):
-            n += 1
-    return n
-
 def assez(compte):
     # Three items at least: two words with the sound and one intruder each.
     return compte[0] >= 6 and compte[1] >= 3
-
-def niveau1_orthographe(sel):
-    """Level 1 of the wrong letter (p), of the occurrences in a text (s) and of the hidden word
-    (t) takes no word with a silent letter: three words of at most 9 letters with a letter that
-    can be changed for p, one word of at most 8 letters for s and t."""
-    sans = [f for f in sel if "#" not in f["SGP"]]
-    p = sum(1 for f in sans if len(f["MOT"]) <= 9 and any(c in "aeioubdpqcmnrsvfhkltgj" for c in f["MOT"])) >= 3
-    st = any(len(f["MOT"]) <= 8 for f in sans)
-    return p, st
 
 def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
@@ -278,33 +247,64 @@ def dans_l_ordre():
         GRAPHIES[2:] + CHAINES
 
 
+def jouables(verificateur):
+    """The slots each lesson runs at level 1, as the data checker's playability table gives
+    them (computed by the exercises' own rules): {file name: (letters that run, letters whose
+    screen is not built yet)}. None when the checker is not built."""
+    if not os.path.exists(verificateur):
+        return None
+    sortie = subprocess.run([verificateur, "--donnees", os.path.join(RACINE, "data"), "--jouabilite"],
+                            capture_output=True, text=True).stdout
+    table = {}
+    # The table comes first and ends at the first empty line; the checker's other figures follow.
+    for ligne in sortie.split("\n\n")[0].splitlines():
+        if not ligne.startswith("ZOZI/"):
+            continue
+        nom = ligne[:20].strip().split("/")[1]
+        cases = [ligne[25 + 4 * i:29 + 4 * i].strip() for i in range(24)]
+        lettres = "abcdefghijklmnopqrstuvwx"
+        table[nom] = ("".join(l for l, c in zip(lettres, cases) if c.isdigit()),
+                      "".join(l for l, c in zip(lettres, cases) if c == ""))
+    return table
+
 def main():
     base = charge_base()
     os.makedirs(DOSSIER, exist_ok=True)
+    lecons = []
     for n, (titre, com, script, exos, exclus) in enumerate(dans_l_ordre(), 1):
         sel = selection(base, script, exclus)
         p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
-            exos = "ab" + ("c" if assez(attaque_rime(sel, p, True)) else "") + \
-                ("d" if assez(attaque_rime(sel, p, False)) else "") + "efg" + \
-                ("l" if segmentables(sel, p) else "") + "n"
-            # Completing a word needs a choice of spellings.
-            exos += ("r" if "." in script[1] else "") + "vwx"
+            # Every listening slot and the whole-word games; completing a word needs a choice
+            # of spellings.
+            exos = "abcdefghln" + ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):
             # The board offers it only for several spellings, never for letter strings.
             exos = exos.replace("r", "")
-        p1, st1 = niveau1_orthographe(sel)
-        if not p1:
-            exos = exos.replace("p", "")
-        if not st1:
-            exos = exos.replace("s", "").replace("t", "")
         print("%02d %-45s %4d syl=%s deb=%d fin=%d sans#=%d <=9=%d" % (n, titre[:45], len(sel), syl, deb, fin, sm, courts))
-        lignes = ["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
-                  "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos]
-        if exclus:
-            lignes.append("[EXCLUS]" + exclus)
+        lecons.append(["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
+                       "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos] +
+                      (["[EXCLUS]" + exclus] if exclus else []))
+    for n, lignes in enumerate(lecons, 1):
         ecrit("L_%03d.txt" % n, lignes)
+    # A lesson advises only what it can run at level 1: the slots the checker finds too few
+    # words for (or that the board would not offer) leave the advice.
+    verificateur = os.environ.get("VERIFIE_DONNEES",
+                                  os.path.join(RACINE, "build", "release", "verifie_donnees"))
+    table = jouables(verificateur)
+    if table is None:
+        print("verifie_donnees absent (%s) : conseils non vérifiés" % verificateur, file=sys.stderr)
+    else:
+        for n, lignes in enumerate(lecons, 1):
+            nom = "L_%03d.txt" % n
+            court, absents = table.get(nom, ("", ""))
+            exos = lignes[3][len("[EXERCICES]"):]
+            gardes = "".join(c for c in exos if c in court or c in absents)
+            if gardes != exos:
+                print("%s : %s retirés des conseils" % (nom, "".join(c for c in exos if c not in gardes)))
+            lignes[3] = "[EXERCICES]" + gardes
+            ecrit(nom, lignes)
     ecrit("descriptif.txt", ["[TITRE]ZOZI - Méthode de lecture du CP", "[IMAGE]zozi.jpg",
         "[COMMENTAIRE]Méthode installée avec le programme : deux voyelles, puis une première consonne pour lire "
         "des syllabes dès les premières semaines ; les autres voyelles et les consonnes les plus fréquentes, "

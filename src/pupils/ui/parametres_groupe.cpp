@@ -126,7 +126,8 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
         b->setObjectName(QString("Btn_Coche_%1").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { Inverse(k); });
     }
-    findChild<QPushButton*>("Btn_Coche_4")->setToolTip("Correspondance Oral Ecrit");
+    findChild<QPushButton*>("Btn_Coche_4")
+        ->setToolTip(QString::fromUtf8("Correspondance oral-écrit"));
     findChild<QPushButton*>("Btn_Coche_5")->setToolTip("Reconnaissance");
 
     enregistrer_ = Bouton(this, "Btn_Enregistrer", "&Ok", 2940, basCoches + 825, 1440, 420);
@@ -318,9 +319,9 @@ void Parametres_Groupe::Supprime() {
     const int index = Index();
     if (modifie_ || index < 0)
         return;
-    if (!DemandeOuiNon("Etes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses \xE9l\xE8ves "
-                       "et leurs bilans ?",
-                       DepuisQt(windowTitle()), Icone::Question))
+    if (!DemandeOuiNon("\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses "
+                       "\xE9l\xE8ves et leurs bilans ?",
+                       DepuisQt(windowTitle()), Icone::Question, true))
         return;
     Patiente(true);
     const bool bon = SupprimeGroupe(groupe_);
@@ -347,7 +348,7 @@ void Parametres_Groupe::SupprimeMotsPasse() {
     if (!DemandeOuiNon("Voulez-vous supprimer les mots de passe de ce groupe ?\r\n"
                        "Les \xE9l\xE8ves devront se cr\xE9"
                        "er un nouveau mot de passe.",
-                       titre, Icone::Question))
+                       titre, Icone::Question, true))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int n = EffaceMotsPasseGroupe(groupe_);

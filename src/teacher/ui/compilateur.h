@@ -13,6 +13,7 @@ class QTimer;
 namespace voliane {
 
 class CompilationSyllabes;
+class SyllabesBase;
 class ListeTriee;
 
 class Compilateur : public QDialog {
@@ -33,6 +34,7 @@ class Compilateur : public QDialog {
 
     const ListeTriee& base_;
     std::filesystem::path dossier_;
+    std::shared_ptr<const SyllabesBase> mots_; // worked out once for both passes
     std::unique_ptr<CompilationSyllabes> passe_;
     bool toutePlace_ = false;
     QLabel* source_;
