@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "exercises/ui/choix_exercice.h"
+#include "net/depot.h"
+#include "net/ui/creation_log_ftp.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/parametres_groupe.h"
@@ -17,11 +19,13 @@ void BrancheEcrans(Choix_Eleve& fenetre) {
     e.choixExercice = [&fenetre] { OuvreChoixExercice(&fenetre); };
     e.astuce = [&fenetre] { OuvreAstuce(&fenetre); };
     e.parametresGroupe = [&fenetre] { OuvreParametresGroupe(&fenetre); };
+    e.parametresFtp = [&fenetre] { OuvreCreationLogFTP(&fenetre); };
 
     // The teacher menu's screens from the other layers, one line each as they land.
     EcransProfesseur p;
     p.lanceMiseAJour = e.lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
