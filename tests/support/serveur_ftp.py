@@ -56,7 +56,6 @@ def main():
 
     def attend_fin():
         sys.stdin.read()
-        serveur.close_all()
         os._exit(0)
 
     threading.Thread(target=attend_fin, daemon=True).start()
