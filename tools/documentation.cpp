@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "lexicon/base_mots.h"
 #include "pedagogy/catalogue.h"
 #include "programme/ui/branchements.h"
+#include "pupils/resultats.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/mot_passe.h"
@@ -112,9 +115,19 @@ fs::path PrepareEcole(const fs::path& temp, const fs::path& programme) {
                             "Sacha",
                             "Manon",
                             "Lucas"};
-    for (int i = 0; i < 12; ++i)
-        Ecrit(d.bilans / ("00" + DeuxChiffres(i) + "_elv.txt"),
-              "[_NOM]" + std::string(eleves[i]) + "\r\n[_MOP]\r\n");
+    // A few results of today, so that the reports have something to show.
+    const std::string jour = DateResultat(std::chrono::system_clock::now());
+    const char* exercices[] = {"b", "q", "i", "l", "p", "x"};
+    for (int i = 0; i < 12; ++i) {
+        std::string t = "[_NOM]" + std::string(eleves[i]) + "\r\n[_MOP]\r\n";
+        for (int k = 0; k < 6 && i < 8; ++k) {
+            const int fautes = (i * 3 + k * 5) % 7;
+            t += "[DT]" + jour + "|[ID]ZOZIL_00" + std::to_string(1 + k % 3) + "|[EX]" +
+                 exercices[k] + "|[N]" + std::to_string(1 + (i + k) % 3) + "|[M]10|[J]10|[F]" +
+                 std::to_string(fautes) + "|[TP]" + std::to_string(90 + 13 * k) + "\r\n";
+        }
+        Ecrit(d.bilans / ("00" + DeuxChiffres(i) + "_elv.txt"), t);
+    }
     Ecrit(d.bilans / "param.txt", "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n[ELV_AUTO_INSCRIPTION]1\r\n"
                                   "[ELV_CREER_GROUPE]1\r\n[MOP]\r\n");
     return ecole;
@@ -152,7 +165,34 @@ void Clique(QWidget* ecran, const QString& nom) {
     QApplication::sendEvent(w, &relache);
 }
 
-void CaptureEcrans() {
+// The teacher menu's entries whose screens this build does not have yet.
+QString MenuNonLivre(Choix_Eleve& fenetre) {
+    const EcransProfesseur p = EcransDuMenuProfesseur(fenetre);
+    QStringList absents;
+    if (!p.bilanGroupes)
+        absents << "« Bilans des groupes »";
+    if (!p.editeur)
+        absents << "« Gestion des progressions »";
+    if (!p.editeurMots)
+        absents << "« Gestion des Mots »";
+    QString texte;
+    if (!absents.isEmpty()) {
+        const QString dernier = absents.takeLast();
+        const QString liste = absents.isEmpty() ? dernier : absents.join(", ") + " et " + dernier;
+        texte = "Dans cette version du logiciel, " + liste +
+                (absents.isEmpty() ? " n'est pas encore disponible"
+                                   : " ne sont pas encore disponibles") +
+                " : le menu le signale par un message et ne modifie rien.";
+    }
+    if (!p.deposeBilans)
+        texte += QString(texte.isEmpty() ? "" : " ") +
+                 "L'envoi des résultats anonymés au serveur n'est pas encore disponible : "
+                 "l'export est seulement enregistré dans le dossier des documents.";
+    return texte;
+}
+
+// Returns what the guide must say about the menu entries this build lacks.
+QString CaptureEcrans() {
     Choix_Eleve fenetre;
     BrancheEcrans(fenetre);
     fenetre.Actualise();
@@ -184,6 +224,30 @@ void CaptureEcrans() {
     });
     Clique(&fenetre, "Btn_Travailler");
 
+    // The pupil's histogram from the main window, then the group report.
+    SurModale(&fenetre, [](QWidget* w) {
+        Capture("bilan_eleve", w);
+        w->close();
+    });
+    Clique(&fenetre, "Btn_Bilan");
+    // The teacher menu's own screens, as far as this build has them.
+    const EcransProfesseur ecransMenu = EcransDuMenuProfesseur(fenetre);
+    const auto ouvre = [&fenetre](const std::function<void(QWidget*)>& ecran, const QString& nom,
+                                  const char* bouton) {
+        if (!ecran)
+            return;
+        SurModale(&fenetre, [nom, bouton](QWidget* w) {
+            if (bouton)
+                Clique(w, bouton);
+            Capture(nom, w);
+            w->close();
+        });
+        ecran(&fenetre);
+    };
+    ouvre(ecransMenu.bilanGroupes, "bilan_groupe", "Btn_Actualiser");
+    ouvre(ecransMenu.editeur, "editeur", nullptr);
+    ouvre(ecransMenu.editeurMots, "editeur_mots", nullptr);
+
     ChaineEchange() = "[MOP]lune|[ID_ELV]";
     MotPasse motPasse(&fenetre);
     motPasse.show();
@@ -197,7 +261,7 @@ void CaptureEcrans() {
     astuce.show();
     Capture("astuce", &astuce);
     ChaineEchange() = "00";
-    Menu_Professeur menu({}, &fenetre);
+    Menu_Professeur menu(EcransDuMenuProfesseur(fenetre), &fenetre);
     menu.show();
     Capture("menu_professeur", &menu);
     Parametres_Generaux generaux(&fenetre);
@@ -211,6 +275,7 @@ void CaptureEcrans() {
     dossiers.show();
     Capture("dossiers_install", &dossiers);
     fenetre.Regles().Termine();
+    return MenuNonLivre(fenetre);
 }
 
 // The exercise list of the data pack, one section per slot, true to the build: a slot
@@ -231,6 +296,27 @@ QString Exercices() {
                   "il n'apparaît pas sur le tableau des exercices.*\n\n";
     }
     return md;
+}
+
+// A screen this build does not have leaves no empty picture: its picture line and the
+// caption under it go.
+QString SansImagesAbsentes(const QString& md) {
+    static const QRegularExpression image(QStringLiteral("^!\\[[^\\]]*\\]\\(ecran:(\\w+)\\)\\s*$"));
+    QStringList lignes = md.split('\n');
+    QStringList garde;
+    for (int i = 0; i < lignes.size(); ++i) {
+        const QRegularExpressionMatch m = image.match(lignes[i]);
+        if (m.hasMatch() && captures.find(m.captured(1)) == captures.end()) {
+            // The blank line and the italic caption that follow.
+            while (i + 1 < lignes.size() && lignes[i + 1].trimmed().isEmpty())
+                ++i;
+            if (i + 1 < lignes.size() && lignes[i + 1].startsWith('*'))
+                ++i;
+            continue;
+        }
+        garde << lignes[i];
+    }
+    return garde.join('\n');
 }
 
 void MiseEnPage(QTextDocument& doc) {
@@ -309,8 +395,9 @@ int main(int argc, char** argv) {
     QString md = QString::fromUtf8(f.readAll());
     PrepareEcole(temp.toStdString(), programme);
     ChargeBase();
-    CaptureEcrans();
+    md.replace("{{menu_non_livre}}", CaptureEcrans());
     md.replace("{{exercices}}", Exercices());
+    md = SansImagesAbsentes(md);
 
     if (argc > 4) {
         QDir().mkpath(argv[4]);

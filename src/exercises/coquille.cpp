@@ -235,9 +235,13 @@ void SerieExercice::DebuteItem() {
         palmiers[static_cast<size_t>(item)] = "100";
 }
 
-void SerieExercice::Juste(const std::string& entreeBase, int points) {
+void SerieExercice::Credite(const std::string& entreeBase, int points) {
     if (sources_.crediteMot && !entreeBase.empty() && points > 0)
         sources_.crediteMot(entreeBase, points);
+}
+
+void SerieExercice::Juste(const std::string& entreeBase, int points) {
+    Credite(entreeBase, points);
     NoteReponse(item, pas);
     ++justes;
 }

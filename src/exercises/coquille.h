@@ -138,6 +138,9 @@ class SerieExercice {
     void Juste(const std::string& entreeBase, int points);
     // A wrong answer: the row's penalty, counted.
     void Faux();
+    // Credits a word base entry with points in the practice history (nothing for an empty
+    // entry), for screens that credit apart from the answer's step.
+    void Credite(const std::string& entreeBase, int points);
     // Score step on a palm tree and on the gauge, with the feedback sound.
     void NoteReponse(int palmier, int pas);
     // The item is solved: the next one may start; true when the series is over (its end

@@ -185,8 +185,8 @@ Choix EcrisMot::ChoisitTouche(int touche) {
 }
 
 void EcrisMot::TermineMot() {
-    if (!TermineItem() && sources_.crediteMot)
-        sources_.crediteMot(entree_, 15);
+    if (!TermineItem())
+        Credite(entree_, 15);
 }
 
 int EcrisMot::ToucheDuCaractere(char c) const {

@@ -44,6 +44,8 @@ struct FicheExercice {
     FinSerie fin;
     FabriqueLogique fabrique;
     RegleProposee proposee = nullptr;
+    // What the board tells the adult when that rule leaves the slot out (Windows-1252).
+    const char* refusProposee = nullptr;
 };
 
 template <class L> std::unique_ptr<SerieExercice> Cree(SourcesMots s, ParametresExercice p) {

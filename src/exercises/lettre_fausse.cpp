@@ -128,11 +128,9 @@ LettresDuTrio::Reponse LettreFausse::Clique(int k) {
         Juste(mot < entrees_.size() ? entrees_[mot] : std::string(), 0);
     }
     // Every word of an item is credited once the item is done, but for the last item.
-    if (r == LettresDuTrio::Reponse::Complet && !TermineItem() && sources_.crediteMot) {
-        for (const std::string& e : entrees_) {
-            if (!e.empty())
-                sources_.crediteMot(e, 8);
-        }
+    if (r == LettresDuTrio::Reponse::Complet && !TermineItem()) {
+        for (const std::string& e : entrees_)
+            Credite(e, 8);
     }
     return r;
 }

@@ -184,8 +184,7 @@ CasesMotCache::Reponse Mot_Cache::Clique(int k) {
         ++justes;
         if (!PalmiersVisibles())
             NoteReponse(item, pas);
-        if (sources_.crediteMot && !entree_.empty())
-            sources_.crediteMot(entree_, 8);
+        Credite(entree_, 8);
         TermineItem();
     }
     return r;

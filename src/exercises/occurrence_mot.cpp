@@ -172,8 +172,7 @@ TexteEnJeu::Reponse OccurrenceMot::Clique(int j) {
     if (r == TexteEnJeu::Reponse::Complet) {
         if (!PalmiersVisibles())
             NoteReponse(item, pas);
-        if (sources_.crediteMot && !entree_.empty())
-            sources_.crediteMot(entree_, 8);
+        Credite(entree_, 8);
         TermineItem();
     }
     return r;

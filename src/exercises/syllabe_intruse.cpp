@@ -109,9 +109,9 @@ ClicBoite SyllabeIntruse::Clique(int k, int j) {
     Juste(mots_[static_cast<size_t>(k)], 0);
     if (ItemFini()) {
         // The words of every item but the last are credited once the item is done.
-        if (item < dernierItem && sources_.crediteMot)
+        if (item < dernierItem)
             for (const std::string& m : mots_)
-                sources_.crediteMot(m, 8);
+                Credite(m, 8);
         TermineItem();
     }
     return ClicBoite::Intruse;

@@ -85,8 +85,7 @@ void SyllabesMelangees::NouvelItem() {
 ExamenRangee SyllabesMelangees::Examine(int rangee, const std::vector<int>& etiquettes) {
     const ExamenRangee r = rangees_.Examine(rangee, etiquettes);
     if (r == ExamenRangee::Resolu) {
-        if (sources_.crediteMot)
-            sources_.crediteMot(Mot(rangee), 12);
+        Credite(Mot(rangee), 12);
         // With the palm trees each word counts; the gauge grows once per item.
         if (PalmiersVisibles())
             NoteReponse(item, pas);

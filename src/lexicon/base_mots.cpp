@@ -144,8 +144,7 @@ void ChargeBase() {
             : std::to_string(e.size()) + " lignes de la base de mots " + TexteDe(fichier) +
                   " ne respectent pas le format des mots : elles ne sont pas propos\xE9"
                   "es aux \xE9l\xE8ves.";
-    Signale(debut + detail,
-            "Base de mots", Icone::Avertissement);
+    Signale(debut + detail, "Base de mots", Icone::Avertissement);
 }
 
 std::string_view ChampMot(std::string_view entree, std::string_view cle) {

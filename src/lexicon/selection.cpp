@@ -54,15 +54,16 @@ class Ajouts {
     Ajouts(const Ajouts&) = delete;
     Ajouts& operator=(const Ajouts&) = delete;
 
-    void ajoute(std::string_view entree, bool essai) {
+    // ouverture: "" for a lesson entry, else what comes between the word and "(" [SSP].
+    void ajoute(std::string_view entree, std::string_view ouverture = {}) {
         std::string_view mot = ChampMot(entree, "[MOT]");
         if (mot.empty())
             return;
         std::string e = rangDeuxChiffres(ChampMot(entree, "[RANG]"));
         e += ' ';
         e += mot;
-        if (essai) {
-            e += " - (";
+        if (!ouverture.empty()) {
+            e += ouverture;
             e += ChampMot(entree, "[SSP]");
             e += ") (";
             e += ChampMot(entree, "[SGP]");
@@ -131,13 +132,14 @@ void ChoisitMotsPhoneme(ListeTriee& liste, std::string_view phoneme, std::string
                 permise = false;
         }
         if (permise)
-            ajouts.ajoute(entree, essai);
+            ajouts.ajoute(entree, essai ? " - (" : "");
     }
 }
 
 namespace {
 
-void graphie(Ajouts& ajouts, std::string_view critere, const ListeTriee& base) {
+void graphie(Ajouts& ajouts, std::string_view critere, const ListeTriee& base,
+             std::string_view ouverture = {}) {
     const size_t barre = critere.find('/');
     const std::string_view graphie = critere.substr(0, barre);
     const std::string_view phoneme =
@@ -150,7 +152,7 @@ void graphie(Ajouts& ajouts, std::string_view critere, const ListeTriee& base) {
         if (sgo.find(graphie) == std::string_view::npos)
             continue;
         if (sansPhoneme) {
-            ajouts.ajoute(entree, false);
+            ajouts.ajoute(entree, ouverture);
             continue;
         }
         const std::vector<std::string_view> o = segments(sgo);
@@ -160,7 +162,7 @@ void graphie(Ajouts& ajouts, std::string_view critere, const ListeTriee& base) {
         for (size_t j = 0; j < o.size(); ++j) {
             if (o[j].find(sansPoints) != std::string_view::npos &&
                 p[j].find(code) != std::string_view::npos) {
-                ajouts.ajoute(entree, false);
+                ajouts.ajoute(entree, ouverture);
                 break;
             }
         }
@@ -216,7 +218,7 @@ void chaine(Ajouts& ajouts, std::string_view critere, const ListeTriee& base) {
         if (mot.find(chaine) == std::string_view::npos)
             continue;
         if (sansExclusion || !exclusions.excluent(mot))
-            ajouts.ajoute(entree, false);
+            ajouts.ajoute(entree);
     }
 }
 
@@ -238,9 +240,15 @@ void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere, const Liste
     graphie(ajouts, critere, base);
 }
 
+void EssaieMotsGraphie(ListeTriee& liste, std::string_view critere, const ListeTriee& base) {
+    Ajouts ajouts(liste);
+    graphie(ajouts, critere, base, " (");
+}
+
 void ChoisitMotsGraphies(ListeTriee& liste, const std::vector<std::string>& criteres,
                          const ListeTriee& base) {
-    chaqueCritere(liste, criteres, base, graphie);
+    chaqueCritere(liste, criteres, base,
+                  [](Ajouts& a, std::string_view c, const ListeTriee& b) { graphie(a, c, b); });
 }
 
 void ChoisitMotsChaines(ListeTriee& liste, const std::vector<std::string>& criteres,

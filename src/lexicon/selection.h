@@ -24,6 +24,9 @@ void ChoisitMotsPhoneme(ListeTriee& liste, std::string_view phoneme, std::string
 // A written form, optionally "/" and the phoneme it must be pronounced with.
 void ChoisitMotsGraphie(ListeTriee& liste, std::string_view critere,
                         const ListeTriee& base = LaBase());
+// The grapheme picker's trial of the same selection: rank, word, " (" [SSP] ") (" [SGP] ")".
+void EssaieMotsGraphie(ListeTriee& liste, std::string_view critere,
+                       const ListeTriee& base = LaBase());
 // A letter string, optionally "/" and "."-separated strings the word must not contain.
 void ChoisitMotsChaine(ListeTriee& liste, std::string_view critere,
                        const ListeTriee& base = LaBase());

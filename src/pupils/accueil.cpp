@@ -16,6 +16,7 @@
 #include "pedagogy/methodes.h"
 #include "pupils/groupes.h"
 #include "pupils/parametres.h"
+#include "pupils/site.h"
 
 namespace voliane {
 
@@ -232,7 +233,8 @@ void Accueil::FinitNom() {
 }
 
 bool Accueil::ChangeSaisie(std::string texte) {
-    if (texte.size() > LONGUEUR_NOM)
+    // A longer name already stored may still be shortened.
+    if (texte.size() > LONGUEUR_NOM && texte.size() >= saisie_.size())
         return false;
     saisie_ = std::move(texte);
     return true;
@@ -554,7 +556,7 @@ void Accueil::Ferme(std::time_t maintenant) {
     FermeSons();
     if (termine_)
         return;
-    if (!RappelMiseAJourDu(LesDossiers().bilans / "Coordonnees.dat", maintenant))
+    if (!RappelMiseAJourDu(FichierSite(), maintenant))
         return;
     const std::string question =
         "Des mises \xE0 jour pour le logiciel ou les exercices sont peut-\xEAtre disponibles. "
@@ -599,7 +601,8 @@ bool RappelMiseAJourDu(const std::filesystem::path& fichierSite, std::time_t mai
     if (date != 0 && !passee)
         return false;
     const std::string prochaine = "01-05-" + std::to_string(mois <= 4 ? annee : annee + 1);
-    SauveTexte(fichierSite, EcritCle("[NOTIFICATION_RMT]", texte, prochaine));
+    if (!SauveTexte(fichierSite, EcritCle("[NOTIFICATION_RMT]", texte, prochaine)))
+        SignaleEchecEcriture("la date du prochain rappel de mise \xE0 jour", fichierSite);
     return passee;
 }
 

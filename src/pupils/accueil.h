@@ -63,7 +63,8 @@ class Accueil {
     void ChoisitLecon(int index);
     void Modifier();
     void Supprimer();
-    // The name being typed; a text longer than a slot holds is refused (false).
+    // The name being typed; a text longer than a slot holds is refused (false), unless it
+    // shortens a longer name already there.
     bool ChangeSaisie(std::string texte);
     // Escape while a name is typed: nothing is written, a sign-up frees its slot.
     bool ToucheEchap();

@@ -2,6 +2,7 @@
 
 #include "app/dossiers.h"
 #include "app/fichiers.h"
+#include "app/messages.h"
 #include "app/script.h"
 #include "app/texte.h"
 #include "pupils/eleves.h"
@@ -85,6 +86,7 @@ std::string texteJournal(int phase, const std::vector<Etape>& etapes) {
 // waste folder); phase 2 brings them back. Each phase can be run again after a kill.
 bool execute(int phase, const std::vector<Etape>& etapes) {
     bool bon = true;
+    std::string restes;
     if (phase == 1) {
         if (!CreeChemin(corbeille()))
             return false;
@@ -104,13 +106,23 @@ bool execute(int phase, const std::vector<Etape>& etapes) {
             continue;
         if (!pas())
             return false;
-        bon = deplace(attente() / e.vers, LesDossiers().bilans / e.vers) && bon;
+        // A file written meanwhile under the final name (a pupil signing up on another
+        // computer) is never replaced: the moved one stays in the staging folder.
+        if (!deplace(attente() / e.vers, LesDossiers().bilans / e.vers))
+            restes += "\r\n" + e.vers;
     }
-    if (!bon || !pas())
+    if (!pas())
         return false;
     SupprimeArborescence(corbeille());
     std::error_code ec;
     fs::remove(attente(), ec);
+    if (!restes.empty())
+        Signale(
+            "Ces fichiers n'ont pas pu \xEAtre remis \xE0 leur place, un fichier du m\xEAme nom "
+            "ayant \xE9t\xE9 \xE9"
+            "crit entre-temps ; ils sont gard\xE9s dans le dossier " +
+                TexteDe(attente()) + " :" + restes,
+            "Param\xE8tres des groupes", Icone::Avertissement);
     if (!pas())
         return false;
     EffaceSiPresent(journal());

@@ -70,7 +70,9 @@ bool EchangeGroupes(int a, int b);
 // Deletes a group with its pupils and their results; each later group takes the number of
 // the group listed before it (so every later group moves down by one when there is no gap).
 bool SupprimeGroupe(int groupe);
-// Finishes an operation that was cut short; true when there was none or it is finished.
+// Finishes an operation that was cut short; true when there was none or it is finished (a
+// file found meanwhile under a final name is kept, the moved one stays in the staging
+// folder and both are reported).
 bool ReprendOperationGroupes();
 // Tests: the next operations stop after this many steps, as a kill would; -1: no limit.
 void LimiteEtapesGroupes(int etapes);

@@ -45,7 +45,10 @@ ParametresGeneraux LitParametres() {
     p.autoInscription = ValeurEntiere(LitCle("[ELV_AUTO_INSCRIPTION]", t)) != 0;
     p.creerGroupe = ValeurEntiere(LitCle("[ELV_CREER_GROUPE]", t)) == 1;
     p.motPasseCrypte = LitCle("[MOP]", t);
-    p.separateur = static_cast<int>(ValeurEntiere(LitCle("[SEPARATEUR]", t)));
+    const std::string separateur = LitCle("[SEPARATEUR]", t);
+    p.separateur = static_cast<int>(ValeurEntiere(separateur));
+    p.separateurLibre = !separateur.empty() && separateur != "0" && separateur != "1" &&
+                        separateur != "2" && separateur != "3";
     return p;
 }
 
@@ -71,23 +74,34 @@ bool MotPasseProfesseurPermis(std::string_view motPasse) {
     return motPasse.find_first_of("|\r\n") == std::string_view::npos;
 }
 
-bool EcritMotPasseProfesseur(std::string_view motPasse) {
-    // The password travels to the password dialog in a "|"-separated request, where such a
-    // character would cut it.
-    if (!MotPasseProfesseurPermis(motPasse)) {
-        Signale("Le mot de passe ne peut pas contenir le caract\xE8re \xAB | \xBB ni de saut de "
-                "ligne : il n'a pas \xE9t\xE9 enregistr\xE9.",
-                "Mot de passe", Icone::Avertissement);
+namespace {
+
+// The password travels to the password dialog in a "|"-separated request, where such a
+// character would cut it: it is refused before anything is written.
+bool motPasseRefuse(std::string_view motPasse) {
+    if (MotPasseProfesseurPermis(motPasse))
         return false;
-    }
+    Signale("Le mot de passe ne peut pas contenir le caract\xE8re \xAB | \xBB ni de saut de "
+            "ligne : il n'a pas \xE9t\xE9 enregistr\xE9.",
+            "Mot de passe", Icone::Avertissement);
+    return true;
+}
+
+} // namespace
+
+bool EcritMotPasseProfesseur(std::string_view motPasse) {
+    if (motPasseRefuse(motPasse))
+        return false;
     return EcritParametre("[MOP]", CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
 }
 
 bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPasse) {
+    if (motPasseRefuse(motPasse))
+        return false;
     const auto bit = [](bool b) { return b ? "1" : "0"; };
     const std::string mop =
         ValeurSure(CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
-    const int separateur = p.separateur >= 0 && p.separateur <= 3 ? p.separateur : 0;
+    const int separateur = p.separateur <= 3 ? p.separateur : 0;
     return CreeChemin(LesDossiers().bilans) &&
            ModifieFichierTexte(
                FichierParametres(), "les param\xE8tres g\xE9n\xE9raux", [&](std::string& t) {
@@ -96,7 +110,8 @@ bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPa
                    t = EcritCle("[ELV_CREER_GROUPE]", t, bit(p.creerGroupe));
                    t = EcritCle("[ELV_AUTO_INSCRIPTION]", t, bit(p.autoInscription));
                    t = EcritCle("[MOP]", t, mop);
-                   t = EcritCle("[SEPARATEUR]", t, std::to_string(separateur));
+                   if (separateur >= 0)
+                       t = EcritCle("[SEPARATEUR]", t, std::to_string(separateur));
                    return true;
                });
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/demarrage.h"
+#include "app/fichiers.h"
 #include "app/texte.h"
 #include "pupils/resultats.h"
 #include "reports/lecture.h"
@@ -46,12 +47,31 @@ std::string ExplicationStatistique(Statistique s) {
            "dans le groupe. Le calcul est : nb(exos) / nb(exos_record) x 100";
 }
 
-std::vector<EnregistrementGroupe> ChargeEnregistrementsGroupe(int groupe) {
+std::vector<EnregistrementGroupe>
+ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>* noms) {
     std::vector<EnregistrementGroupe> r;
-    for (int place = 0; place < PlacesParGroupe; ++place)
-        for (const Resultat& res : ChargeResultats(FichierEleve(groupe, place)))
-            if (EstDateValide(res.date))
-                r.push_back({place, res.date, ScoreBilan(res)});
+    LecteurResultat lecteur;
+    std::string contenu;
+    for (int place = 0; place < PlacesParGroupe; ++place) {
+        if (noms)
+            (*noms)[static_cast<size_t>(place)].clear();
+        if (!LitFichier(FichierEleve(groupe, place), contenu))
+            continue;
+        bool nomVu = false;
+        PourChaqueLigne(contenu, [&](std::string_view ligne) {
+            if (noms && !nomVu && Contient(ligne, "[_NOM]")) {
+                // The first [_NOM] of the file, as the tagged-text lookup finds it.
+                (*noms)[static_cast<size_t>(place)] =
+                    SansEspaces(ligne.substr(ligne.find("[_NOM]") + 6));
+                nomVu = true;
+            }
+            if (!EstLigneResultat(ligne))
+                return;
+            const VueResultat v = lecteur.Lit(ligne);
+            if (EstDateValide(v.date))
+                r.push_back({place, std::string(v.date), ScoreBilan(v)});
+        });
+    }
     return r;
 }
 

@@ -29,8 +29,10 @@ struct EnregistrementGroupe {
     std::string date;
     long score = 0;
 };
-// Every usable result line of the group's 32 pupil files.
-std::vector<EnregistrementGroupe> ChargeEnregistrementsGroupe(int groupe);
+// Every usable result line of the group's 32 pupil files, each file read once; with noms,
+// also the [_NOM] of each slot's file.
+std::vector<EnregistrementGroupe>
+ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>* noms = nullptr);
 // The [_NOM] of each slot's file.
 std::array<std::string, PlacesParGroupe> NomsGroupe(int groupe);
 

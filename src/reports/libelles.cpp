@@ -8,8 +8,7 @@ namespace voliane {
 namespace {
 
 template <class F>
-const std::string& cherche(std::map<std::string, std::string, std::less<>>& cache,
-                           std::string_view cle, F rend) {
+const std::string& cherche(Libelles::Cache& cache, std::string_view cle, F rend) {
     auto it = cache.find(cle);
     if (it == cache.end())
         it = cache.emplace(std::string(cle), rend(cle)).first;

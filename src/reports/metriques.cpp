@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/texte.h"
+#include "reports/lecture.h"
 
 namespace voliane {
 
@@ -34,39 +35,38 @@ bool deuxiemeMot(std::string_view champ, long& valeur) {
 LargeursPolice LitMetriquesAfm(std::string_view texte) {
     LargeursPolice largeurs{};
     bool dedans = false;
-    size_t pos = 0;
-    while (pos < texte.size()) {
-        size_t fin = texte.find('\n', pos);
-        if (fin == std::string_view::npos)
-            fin = texte.size();
-        std::string_view ligne = texte.substr(pos, fin - pos);
-        pos = fin + 1;
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.remove_suffix(1);
+    bool fini = false;
+    PourChaqueLigne(texte, [&](std::string_view ligne) {
+        if (fini)
+            return;
         if (!dedans) {
             dedans = Contient(ligne, "StartCharMetrics");
-            continue;
+            return;
         }
-        if (Contient(ligne, "EndCharMetrics"))
-            break;
+        if (Contient(ligne, "EndCharMetrics")) {
+            fini = true;
+            return;
+        }
         const size_t p1 = ligne.find(';');
         if (p1 == std::string_view::npos)
-            continue;
+            return;
         const size_t p2 = ligne.find(';', p1 + 1);
         long code = 0;
         long largeur = 0;
         if (!deuxiemeMot(ligne.substr(0, p1), code))
-            continue;
+            return;
         // The characters with a code come first; the first without one ends them.
-        if (code < 0)
-            break;
+        if (code < 0) {
+            fini = true;
+            return;
+        }
         if (!deuxiemeMot(ligne.substr(p1 + 1, p2 == std::string_view::npos ? p2 : p2 - p1 - 1),
                          largeur))
-            continue;
+            return;
         if (code >= 1 && code <= 255)
             largeurs[static_cast<size_t>(code)] =
                 static_cast<int>(std::clamp(largeur, 0L, 100000L));
-    }
+    });
     return largeurs;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/tableur.h"
 
 #include <cstdio>
+#include <map>
 
 #include "app/affichage.h"
 #include "app/dossiers.h"
@@ -22,12 +23,6 @@ namespace {
 std::string dateTirets(std::string_view d) {
     return std::string(d.substr(0, 4)) + "-" + std::string(d.substr(4, 2)) + "-" +
            std::string(d.substr(6, 2));
-}
-
-std::string troisChiffres(long n) {
-    char t[16];
-    std::snprintf(t, sizeof t, "%03ld", n);
-    return t;
 }
 
 } // namespace
@@ -128,6 +123,43 @@ std::string TexteTableurEleve(const std::filesystem::path& fichierEleve, std::st
     return t;
 }
 
+namespace {
+
+// The characters that a field's replacements or quoting may change.
+struct Speciaux {
+    bool table[256] = {};
+    Speciaux() {
+        for (unsigned char c : std::string_view(",;\t\"\r\n|"))
+            table[c] = true;
+    }
+};
+
+// Appends a field and its separator; the common field with nothing to change is copied as
+// it stands.
+void ajouteChamp(std::string& ligne, std::string_view champ, std::string_view separateur,
+                 bool premier = false) {
+    static const Speciaux speciaux;
+    if (!premier)
+        ligne += separateur;
+    bool simple = true;
+    for (unsigned char c : champ)
+        if (speciaux.table[c]) {
+            simple = false;
+            break;
+        }
+    if (simple && separateur.size() != 1 && !separateur.empty())
+        simple = champ.find(separateur) == std::string_view::npos;
+    else if (simple && separateur.size() == 1)
+        simple = !speciaux.table[static_cast<unsigned char>(separateur[0])] ||
+                 champ.find(separateur[0]) == std::string_view::npos;
+    if (simple)
+        ligne += champ;
+    else
+        ligne += ChampTableur(champ, separateur);
+}
+
+} // namespace
+
 std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string_view debut,
                                 std::string_view separateur, const Progression& progression,
                                 bool* aucun, bool* interrompu, long* compte) {
@@ -159,7 +191,10 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
     }
     t += CRLF;
     Libelles libelles;
+    LecteurResultat lecteur;
     std::map<std::string, std::string> groupes;
+    Libelles::Cache titresFormates;
+    std::string cle;
     long lignes = 0;
     std::string contenu;
     for (size_t i = 0; i < fichiers.size(); ++i) {
@@ -180,35 +215,53 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
         }
         if (!LitFichier(bilans / CheminDe(nomFichier), contenu))
             continue;
-        std::string eleve;
-        size_t pos = 0;
-        while (pos < contenu.size()) {
-            size_t fin = contenu.find('\n', pos);
-            if (fin == std::string::npos)
-                fin = contenu.size();
-            std::string_view ligne(contenu.data() + pos, fin - pos);
-            pos = fin + 1;
-            if (!ligne.empty() && ligne.back() == '\r')
-                ligne.remove_suffix(1);
+        // The file is about as long as the pupil files; reserved ahead, it is not copied as
+        // it grows.
+        if (t.capacity() < t.size() + contenu.size() * 2)
+            t.reserve(t.size() + contenu.size() * 5 / 4 * (fichiers.size() - i));
+        // The group and the pupil, formatted once per pupil.
+        std::string debutLigne;
+        ajouteChamp(debutLigne, g->second, separateur, true);
+        ajouteChamp(debutLigne, "", separateur);
+        PourChaqueLigne(contenu, [&](std::string_view ligne) {
             if (ligne.empty())
-                continue;
+                return;
             if (CommencePar(ligne, "[_NOM]")) {
-                eleve = SansEspaces(ligne.substr(6));
-                continue;
+                debutLigne.clear();
+                ajouteChamp(debutLigne, g->second, separateur, true);
+                ajouteChamp(debutLigne, SansEspaces(ligne.substr(6)), separateur);
+                return;
             }
             if (!EstLigneResultat(ligne))
-                continue;
-            const Resultat r = LitResultat(ligne);
+                return;
+            const VueResultat r = lecteur.Lit(ligne);
             if (!EstDateValide(r.date) || r.date < debut)
-                continue;
-            t += FormateLigneTableur({g->second, eleve, r.date, libelles.Methode(r.lecon),
-                                      libelles.Lecon(r.lecon), libelles.Exercice(r.exercice),
-                                      r.niveau, r.items, r.justes, r.fausses, r.secondes,
-                                      troisChiffres(ScoreBilan(r))},
-                                     separateur);
+                return;
+            const long s = ScoreBilan(r);
+            const char score[4] = {static_cast<char>('0' + s / 100),
+                                   static_cast<char>('0' + s / 10 % 10),
+                                   static_cast<char>('0' + s % 10), 0};
+            t += debutLigne;
+            ajouteChamp(t, r.date, separateur);
+            // The three titles, formatted once per lesson and exercise.
+            cle.assign(r.lecon);
+            cle += '|';
+            cle += r.exercice;
+            auto titres = titresFormates.find(cle);
+            if (titres == titresFormates.end()) {
+                std::string f;
+                ajouteChamp(f, libelles.Methode(r.lecon), separateur);
+                ajouteChamp(f, libelles.Lecon(r.lecon), separateur);
+                ajouteChamp(f, libelles.Exercice(r.exercice), separateur);
+                titres = titresFormates.emplace(cle, std::move(f)).first;
+            }
+            t += titres->second;
+            for (std::string_view v : {r.niveau, r.items, r.justes, r.fausses, r.secondes})
+                ajouteChamp(t, v, separateur);
+            ajouteChamp(t, std::string_view(score, 3), separateur);
             t += CRLF;
             ++lignes;
-        }
+        });
     }
     if (progression)
         progression(fichiers.size(), fichiers.size());

@@ -146,12 +146,12 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
         if (i == 0 || !EgalSansCasse(base[i - 1], entree))
             tailleGroupe.push_back(0);
         std::string_view sso[kPlaces + 1], ssp[kPlaces + 1];
-        Mot m{};
-        m.sso = ChampMot(entree, "[SSO]");
-        const int n = Morceaux(m.sso, sso);
+        const std::string_view champ = ChampMot(entree, "[SSO]");
+        const int n = Morceaux(champ, sso);
         // Two to five syllables, as many spoken as written.
         if (n < 2 || n > kPlaces || Morceaux(ChampMot(entree, "[SSP]"), ssp) != n)
             continue;
+        Mot& m = mots_.emplace_back();
         m.syllabes = n;
         for (int j = 0; j < n; ++j) {
             m.ecrit[j] = ecrits.Id(sso[j]);
@@ -168,68 +168,66 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
         for (int x = 0; x < n; ++x)
             for (int y = x + 1; y < n; ++y)
                 m.repete |= m.ecrit[x] == m.ecrit[y];
-        mots_.push_back(m);
     }
     debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
     debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
     complets_ = complets.Taille();
     groupes_ = static_cast<int>(tailleGroupe.size());
     // Each pair of different pieces under its lower one: counted, placed, then each bucket
-    // sorted (a word holding a pair twice is listed once).
+    // sorted.
     const auto chaquePaire = [&](auto&& f) {
         for (int w = 0; w < Total(); ++w) {
             const Mot& m = mots_[static_cast<size_t>(w)];
+            int k = 0;
             for (int x = 0; x < m.syllabes; ++x)
-                for (int y = x + 1; y < m.syllabes; ++y)
+                for (int y = x + 1; y < m.syllabes; ++y, ++k)
                     if (m.ecrit[x] != m.ecrit[y])
-                        f(std::min(m.ecrit[x], m.ecrit[y]), std::max(m.ecrit[x], m.ecrit[y]), w);
+                        f(m, w, k, m.ecrit[x] < m.ecrit[y] ? x : y,
+                          m.ecrit[x] < m.ecrit[y] ? y : x);
         }
     };
     debutsPaires_.assign(static_cast<size_t>(ecrits.Taille()) + 1, 0);
-    chaquePaire([&](int a, int, int) { ++debutsPaires_[static_cast<size_t>(a) + 1]; });
+    chaquePaire([&](const Mot& m, int, int, int x, int) {
+        ++debutsPaires_[static_cast<size_t>(m.ecrit[x]) + 1];
+    });
     for (size_t a = 1; a < debutsPaires_.size(); ++a)
         debutsPaires_[a] += debutsPaires_[a - 1];
     paires_.resize(static_cast<size_t>(debutsPaires_.back()));
     std::vector<int> rempli(debutsPaires_.begin(), debutsPaires_.end() - 1);
-    chaquePaire([&](int a, int b, int w) {
-        paires_[static_cast<size_t>(rempli[static_cast<size_t>(a)]++)] = {b, w};
+    chaquePaire([&](const Mot& m, int w, int k, int x, int y) {
+        paires_[static_cast<size_t>(rempli[static_cast<size_t>(m.ecrit[x])]++)] = {
+            m.ecrit[y],
+            w,
+            {m.complet[x], m.complet[y]},
+            {static_cast<signed char>(x), static_cast<signed char>(y)},
+            static_cast<signed char>(k)};
     });
-    std::vector<int> debuts{0};
-    std::vector<Paire> uniques;
-    uniques.reserve(paires_.size());
     for (size_t a = 0; a + 1 < debutsPaires_.size(); ++a) {
-        const auto debut = paires_.begin() + debutsPaires_[a];
-        const auto fin = paires_.begin() + debutsPaires_[a + 1];
-        std::sort(debut, fin);
-        uniques.insert(uniques.end(), debut, std::unique(debut, fin));
-        debuts.push_back(static_cast<int>(uniques.size()));
+        // Filled in word order: a stable sort on b keeps each run in base order.
+        std::stable_sort(paires_.begin() + debutsPaires_[a], paires_.begin() + debutsPaires_[a + 1],
+                         [](const Paire& p, const Paire& q) { return p.autre < q.autre; });
     }
-    paires_.swap(uniques);
-    debutsPaires_.swap(debuts);
-    // Most words share no pair of pieces with another: they need no look at the pairs.
-    for (size_t i = 0; i < paires_.size(); ++i) {
-        const bool partage = (i > 0 && paires_[i - 1].autre == paires_[i].autre) ||
-                             (i + 1 < paires_.size() && paires_[i + 1].autre == paires_[i].autre);
-        if (partage)
-            mots_[static_cast<size_t>(paires_[i].mot)].partage = true;
+    // Each word's pairs get their run; most words share none with another word and need no
+    // look at the pairs.
+    for (size_t a = 0; a + 1 < debutsPaires_.size(); ++a) {
+        for (int i = debutsPaires_[a], fin; i < debutsPaires_[a + 1]; i = fin) {
+            const int b = paires_[static_cast<size_t>(i)].autre;
+            for (fin = i + 1;
+                 fin < debutsPaires_[a + 1] && paires_[static_cast<size_t>(fin)].autre == b;)
+                ++fin;
+            for (int r = i; r < fin; ++r) {
+                const Paire& p = paires_[static_cast<size_t>(r)];
+                Mot& m = mots_[static_cast<size_t>(p.mot)];
+                m.partage |= fin - i > 1;
+                m.plages[p.rang][0] = i;
+                m.plages[p.rang][1] = fin;
+            }
+        }
     }
     for (Mot& m : mots_) {
         m.multiple = tailleGroupe[static_cast<size_t>(m.groupe)] > 1;
         m.particulier = m.multiple || m.repete;
     }
-}
-
-std::pair<int, int> SyllabesBase::Paires(int a, int b) const {
-    if (a > b)
-        std::swap(a, b);
-    const auto debut = paires_.begin() + debutsPaires_[static_cast<size_t>(a)];
-    const auto fin = paires_.begin() + debutsPaires_[static_cast<size_t>(a) + 1];
-    const auto premier = std::lower_bound(debut, fin, Paire{b, -1});
-    auto dernier = premier;
-    while (dernier != fin && dernier->autre == b)
-        ++dernier;
-    return {static_cast<int>(premier - paires_.begin()),
-            static_cast<int>(dernier - paires_.begin())};
 }
 
 CompilationSyllabes::CompilationSyllabes(const ListeTriee& base, bool toutePlace)
@@ -307,12 +305,6 @@ bool CompilationSyllabes::Syllabes(int t) {
     // A written syllable that the word repeats: whoever holds it shares it twice.
     if (cible.repete)
         return false;
-    if (cible.partage) {
-        int k = 0;
-        for (int x = 0; x < cible.syllabes; ++x)
-            for (int y = x + 1; y < cible.syllabes; ++y)
-                plages_[k++] = mots_->Paires(cible.ecrit[x], cible.ecrit[y]);
-    }
     for (int j = 0; j < cible.syllabes; ++j) {
         Syllabe& s = travail_[j];
         const auto cle = static_cast<size_t>(Cle(cible, j));
@@ -336,13 +328,19 @@ bool CompilationSyllabes::Syllabes(int t) {
             for (int y = x + 1; y < cible.syllabes; ++y, ++k) {
                 if (x != j && y != j)
                     continue;
-                for (int i = plages_[k].first; i < plages_[k].second; ++i) {
-                    const int d = mots_->paires_[static_cast<size_t>(i)].mot;
-                    if (d == t)
+                // Which side of the pair is syllable j's piece.
+                const int cote = cible.ecrit[j] < cible.ecrit[x == j ? y : x] ? 0 : 1;
+                for (int i = cible.plages[k][0]; i < cible.plages[k][1]; ++i) {
+                    const SyllabesBase::Paire& p = mots_->paires_[static_cast<size_t>(i)];
+                    if (p.mot == t || p.complet[cote] != cible.complet[j] ||
+                        (!toutePlace_ && p.place[cote] != j))
                         continue;
-                    const int place = Place(ms[static_cast<size_t>(d)], cible.complet[j], j);
-                    if (place >= 0)
-                        exclut(d, place);
+                    int place = p.place[cote];
+                    // In the any-place list a repeated syllable stands at its first place.
+                    if (positions_[static_cast<size_t>(p.mot) * kPlaces +
+                                   static_cast<size_t>(place)] < 0)
+                        place = Place(ms[static_cast<size_t>(p.mot)], cible.complet[j], j);
+                    exclut(p.mot, place);
                 }
             }
         // The words that repeat a piece, and the records equal to another ignoring case:

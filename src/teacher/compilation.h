@@ -42,15 +42,15 @@ class SyllabesBase {
   private:
     friend class CompilationSyllabes;
     struct Mot {
-        int syllabes;         // 2 to 5
-        int ecrit[5];         // written piece ids
-        int complet[5];       // written + spoken ids
-        int groupe;           // records equal ignoring case share a group
-        bool multiple;        // its group has another word
-        bool repete;          // it repeats a written piece
-        bool particulier;     // multiple or repete: looked at one by one
-        bool partage;         // another word holds two of its written pieces
-        std::string_view sso; // [SSO]
+        int syllabes;      // 2 to 5
+        int ecrit[5];      // written piece ids
+        int complet[5];    // written + spoken ids
+        int groupe;        // records equal ignoring case share a group
+        bool multiple;     // its group has another word
+        bool repete;       // it repeats a written piece
+        bool particulier;  // multiple or repete: looked at one by one
+        bool partage;      // another word holds two of its written pieces
+        int plages[10][2]; // per pair of its places, the entries of paires_ holding both
     };
     std::vector<Mot> mots_;
     // The words' [MOT], and their [SSO] without dots, side by side in word order.
@@ -59,16 +59,17 @@ class SyllabesBase {
     int complets_ = 0;
     int groupes_ = 0;
     // The words holding two different written pieces a < b: bucket a, [debutsPaires_[a],
-    // debutsPaires_[a + 1]) of paires_, sorted by b then word.
+    // debutsPaires_[a + 1]) of paires_, sorted by b then word, each entry with where the
+    // word holds them, so that a target reads no other word's record.
     struct Paire {
-        int autre;
+        int autre; // b
         int mot;
-        auto operator<=>(const Paire&) const = default;
+        int complet[2]; // the syllables holding a and b
+        signed char place[2];
+        signed char rang; // the pair's number in the word (its plages)
     };
     std::vector<int> debutsPaires_;
     std::vector<Paire> paires_;
-    // The range of paires_ of the words holding both pieces.
-    std::pair<int, int> Paires(int a, int b) const;
 };
 
 // One pass over the word base, a word at a time so that a screen can show its progress.
@@ -122,7 +123,6 @@ class CompilationSyllabes {
     std::vector<int> vu_;     // per word: the last (target, syllable) stamp
     std::vector<int> choisi_; // per group: 1 + the target that chose it as a donor
     Syllabe travail_[5];
-    std::pair<int, int> plages_[10]; // the target's pairs of places: words holding both
     std::vector<int> nouveaux_;
     int suivant_ = 0;
     int retenus_ = 0;

@@ -93,13 +93,13 @@ bool ExporteBilansAnonymes(const std::string& titre, const DeposeBilans& depose,
         return true;
     }
     if (r.etat == Export::Echec) {
-        Signale("Les bilans anonym\xE9s n'ont pas pu \xEAtre export\xE9s dans le fichier\r\n" +
+        Signale("Les bilans anonymis\xE9s n'ont pas pu \xEAtre export\xE9s dans le fichier\r\n" +
                     TexteDe(r.fichier),
                 titre, Icone::Erreur);
         return false;
     }
     const std::string annonce =
-        "Les bilans anonym\xE9s ont \xE9t\xE9 export\xE9s dans le fichier \r\n" +
+        "Les bilans anonymis\xE9s ont \xE9t\xE9 export\xE9s dans le fichier \r\n" +
         TexteDe(r.fichier);
     if (!depose) {
         Signale(annonce, titre, Icone::Information);
@@ -156,10 +156,10 @@ std::vector<fs::path> RemiseAZero() {
 bool NouvelleAnnee(const std::string& titre, const DeposeBilans& depose, std::time_t maintenant) {
     if (!DemandeOuiNon("Vous allez maintenant effacer tous les groupes, \xE9l\xE8ves, bilans.\r\n"
                        "Confirmez-vous l'effacement ?",
-                       titre, Icone::Erreur))
+                       titre, Icone::Erreur, true))
         return false;
     if (DemandeOuiNon("Avant qu'ils ne soient effac\xE9s, voulez-vous faire remonter les "
-                      "r\xE9sultats anonym\xE9s \xE0 l'auteur du logiciel ?\r\n"
+                      "r\xE9sultats anonymis\xE9s \xE0 l'auteur du logiciel ?\r\n"
                       "Cela lui permettra d'am\xE9liorer les questionnaires.\r\n"
                       "Il pourra \xE9galement \xE9tablir des statistiques d'utilisation.\r\n"
                       "Il faut que ce poste puisse acc\xE9"

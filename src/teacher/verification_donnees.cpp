@@ -1,5 +1,6 @@
 #include "teacher/verification_donnees.h"
 
+#include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/script.h"
 #include "app/texte.h"
@@ -45,24 +46,47 @@ constexpr int kMotsLeconEcrite = 12;
 
 enum class Place { Debut, Fin };
 // Places that French words do not give a sound often enough: no word of a child's
-// vocabulary begins with [gn], ends with [ui], etc. These lessons skip that figure.
+// vocabulary begins with [gn], ends with [ui], begins with [u] (usine) or [z] (zèbre), etc.
+// These lessons skip that figure.
+// A lesson on the weak e written e ([PHONEME]9, [GRAPHEMES]e: cheval, petit) has no word
+// ending with it: a final e is mute or closes the word as a spoken final e.
 struct PlaceRare {
     std::string_view son;
     Place place;
+    std::string_view graphemes = {}; // only the lessons written with these; empty: all
 };
-constexpr PlaceRare kPlacesRares[] = {{"N", Place::Debut}, {"8", Place::Debut}, {"8", Place::Fin},
-                                      {"j", Place::Debut}, {"9", Place::Debut}, {"E", Place::Fin}};
+constexpr PlaceRare kPlacesRares[] = {
+    {"N", Place::Debut}, {"8", Place::Debut}, {"8", Place::Fin},
+    {"j", Place::Debut}, {"9", Place::Debut}, {"E", Place::Fin},
+    {"y", Place::Debut}, {"z", Place::Debut}, {"9", Place::Fin, "e"}};
 
-bool PlaceExemptee(std::string_view son, Place p) {
-    return std::any_of(std::begin(kPlacesRares), std::end(kPlacesRares),
-                       [&](const PlaceRare& r) { return r.son == son && r.place == p; });
+bool PlaceExemptee(std::string_view son, Place p, std::string_view graphemes) {
+    return std::any_of(std::begin(kPlacesRares), std::end(kPlacesRares), [&](const PlaceRare& r) {
+        return r.son == son && r.place == p && (r.graphemes.empty() || r.graphemes == graphemes);
+    });
 }
+
+// Words kept out of a pack for young children: alcohol, tobacco, weapons and what frightens.
+// A word given a harmless picture stays (bouteille, verre); these never come back.
+constexpr std::string_view kMotsEcartes[] = {
+    "alcool",    "arbalète", "bière",     "bombe",     "canon",        "carabine", "cercueil",
+    "champagne", "cigare",   "cigarette", "cimetière", "cocktail",     "crâne",    "dague",
+    "démon",     "diable",   "dynamite",  "fusil",     "mitraillette", "momie",    "pétard",
+    "pipe",      "pistolet", "poignard",  "poison",    "revolver",     "sang",     "seringue",
+    "squelette", "tabac",    "tombe",     "vampire",   "vin",          "whisky",   "zombie"};
 
 class Verificateur {
   public:
     explicit Verificateur(fs::path dossier) : dossier_(std::move(dossier)) {}
 
     RapportDonnees Verifie() {
+        // The exercises read their files (compiled syllable lists...) from the program's
+        // folders: for the measure, those of the pack.
+        struct Dossiers {
+            voliane::Dossiers avant = LesDossiers();
+            explicit Dossiers(const fs::path& d) { DefinitDossiers(DossiersParDefaut(d)); }
+            ~Dossiers() { DefinitDossiers(avant); }
+        } dossiers(dossier_);
         VerifieInventaire();
         VerifieBase();
         VerifieCompilations();
@@ -163,6 +187,9 @@ class Verificateur {
         }
         const auto& base = Base();
         rapport_.mots = base.Taille();
+        for (const auto mot : kMotsEcartes)
+            if (IndexMot(base, T(mot)) >= 0)
+                Erreur(T(mot), T("mot écarté d'une base pour de jeunes enfants"));
         std::set<std::string> fims;
         for (int i = 0; i < base.Taille(); ++i) {
             VerifieMot(base[i], fims);
@@ -365,38 +392,7 @@ class Verificateur {
             else if (n == kTropPeuDeMots)
                 Erreur(ou,
                        T("exercice ") + lettre + T(" conseillé sans assez de mots au niveau 1"));
-            else if (n == kEcranAbsent && (slot == 2 || slot == 3) && m.phoneme) {
-                // Until its screen is built, the rime and onset slots are judged by counts.
-                const auto& [sons, intrus] = slot == 2 ? m.rime : m.attaque;
-                if (sons < 2 || intrus < 1)
-                    Erreur(ou, T("exercice ") + lettre + T(" conseillé sans assez de mots : ") +
-                                   std::to_string(sons) + T(" avec le son à sa place, ") +
-                                   std::to_string(intrus) + T(" sans"));
-            }
         }
-    }
-
-    // The words of the sound-at-the-end (fin) or sound-at-the-start screen, as that screen
-    // sorts them: with the sound at its place, or intruders.
-    static void CompteAttaqueRime(const FicheMot& f, const std::string& son, bool fin,
-                                  std::pair<int, int>& compte) {
-        if (f.noec == "1")
-            return;
-        const auto segments = Decoupe(f.sgp, ".");
-        if (std::count(segments.begin(), segments.end(), son) >= 2)
-            return;
-        if (fin && !segments.empty() && segments.back() == (son == "*" ? "#" : "*"))
-            return;
-        std::vector<std::string> sons;
-        for (const auto& s : segments)
-            if (s != "#")
-                sons.push_back(s);
-        if (sons.empty())
-            return;
-        if ((fin ? sons.back() : sons.front()) == son)
-            ++compte.first;
-        else
-            ++compte.second;
     }
 
     MesureLecon Mesure(const Lecon& l, const std::string& code, const std::string& fichier,
@@ -408,18 +404,10 @@ class Verificateur {
         ListeTriee liste;
         const DonneesLecon d = ConstruitListeLecon(liste, l, Base());
         {
-            ParametresTableau p;
-            p.phoneme = d.phoneme;
-            p.graphemes = d.graphemes;
-            p.graphies = d.graphies;
-            p.chaine = d.chaines;
-            SourcesMots sources;
-            sources.base = &Base();
-            sources.lecon = &liste;
             std::vector<std::string> lettres;
             for (char c : lettres_)
                 lettres.emplace_back(1, c);
-            m.jouabilite = Jouabilite(p, sources, lettres);
+            m.jouabilite = JouabiliteLecon(d, liste, Base(), lettres);
         }
         m.phoneme = d.nature == NatureLecon::Phoneme;
         m.son = d.phoneme;
@@ -445,10 +433,6 @@ class Verificateur {
                 ++m.sansMuette;
             if (f.mot.size() <= 9)
                 ++m.courts;
-            if (m.phoneme) {
-                CompteAttaqueRime(f, m.son, true, m.rime);
-                CompteAttaqueRime(f, m.son, false, m.attaque);
-            }
         }
         if (m.phoneme) {
             if (!codes_.count(m.son))
@@ -460,10 +444,10 @@ class Verificateur {
             if (m.mots < minimum)
                 Erreur(ou,
                        std::to_string(m.mots) + T(" mots, il en faut ") + std::to_string(minimum));
-            if (m.debut < kMotsParPlace && !PlaceExemptee(m.son, Place::Debut))
+            if (m.debut < kMotsParPlace && !PlaceExemptee(m.son, Place::Debut, d.graphemes))
                 Erreur(ou, T("trop peu de mots qui commencent par le son : ") +
                                std::to_string(m.debut));
-            if (m.fin < kMotsParPlace && !PlaceExemptee(m.son, Place::Fin))
+            if (m.fin < kMotsParPlace && !PlaceExemptee(m.son, Place::Fin, d.graphemes))
                 Erreur(ou,
                        T("trop peu de mots qui finissent par le son : ") + std::to_string(m.fin));
             if (m.sansMuette < kMotsSansMuette)

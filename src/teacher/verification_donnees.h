@@ -25,9 +25,6 @@ struct MesureLecon {
     int fin = 0;                   // words whose last sound is the lesson's (a final "*" aside)
     int sansMuette = 0;            // words without a silent grapheme
     int courts = 0;                // words of at most 9 letters
-    // The end and start screens' words: with the sound at that place, and intruders.
-    std::pair<int, int> rime{};
-    std::pair<int, int> attaque{};
     // For every slot and level, the series its screen builds (see exercises/jouabilite.h).
     JouabiliteSlots jouabilite{};
 };

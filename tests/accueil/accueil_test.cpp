@@ -160,6 +160,22 @@ TEST_F(AccueilTest, UpdateReminderDates) {
                 << apres;
         }
     }
+    // A site file that cannot be written keeps its date, and says so.
+    programme.ecrit("Bilans/Coordonnees.dat", "[NOTIFICATION_RMT]\r\n");
+    fs::permissions(site, fs::perms::owner_read);
+    fs::permissions(site.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    test::RecueilMessages recueil;
+    {
+        test::SansDroitsRoot droits;
+        EXPECT_FALSE(RappelMiseAJourDu(site, Le(10, 3, 2026)));
+    }
+    fs::permissions(site.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(site, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(programme.lit("Bilans/Coordonnees.dat"), "[NOTIFICATION_RMT]\r\n");
+    ASSERT_EQ(recueil.messages.size(), 1u);
+    EXPECT_TRUE(
+        CommencePar(recueil.messages[0].texte,
+                    "Impossible d'enregistrer la date du prochain rappel de mise \xE0 jour"));
 }
 
 TEST_F(AccueilTest, ClosingOffersTheUpdaterWhenTheReminderIsDue) {
@@ -303,13 +319,22 @@ TEST_F(AccueilTest, EscapeGivesUpTheNameBeingTyped) {
     EXPECT_FALSE(regles.ChangeSaisie(std::string(LONGUEUR_NOM + 1, 'b')));
     regles.ToucheEntree();
     EXPECT_EQ(regles.Nom(4), std::string(LONGUEUR_NOM, 'a'));
+    // A longer name written by another tool may be shortened, not lengthened.
+    programme.ecrit("Bilans/0005_elv.txt", "[_NOM]" + std::string(20, 'c') + "\r\n[_MOP]\r\n");
+    regles.CliqueNom(5);
+    regles.Modifier();
+    ASSERT_EQ(regles.Saisie(), std::string(20, 'c'));
+    EXPECT_FALSE(regles.ChangeSaisie(std::string(21, 'c')));
+    EXPECT_TRUE(regles.ChangeSaisie(std::string(19, 'c')));
+    EXPECT_FALSE(regles.ChangeSaisie(std::string(19, 'd') + "e"));
 }
 
 TEST_F(AccueilTest, ASignUpThatCannotBeWrittenIsToldAndTheSlotStaysFree) {
     regles.Actualise();
     const fs::path bilans = programme.dossier / "Bilans";
-    fs::permissions(bilans, fs::perms::owner_write | fs::perms::group_write |
-                                fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(bilans,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
     test::RecueilMessages recueil;
     {
         test::SansDroitsRoot droits;

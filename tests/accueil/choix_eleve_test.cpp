@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,11 +141,11 @@ TEST_F(ChoixEleveTest, TheWindowFollowsItsDesignAndTheWholePanelFillsALargerWind
     EXPECT_EQ(fond(1), QColor(0xD0, 0xF0, 0xFF));
     EXPECT_EQ(fond(31), QColor(0xD0, 0xF0, 0xFF));
     EXPECT_EQ(nom(0)->font().family(), "Arial");
-    // The box holds 14 characters: a longer name is refused whole, not cut.
+    // Only what a pupil file holds; the length is checked as the name is typed.
     ASSERT_NE(saisie()->validator(), nullptr);
     for (const auto& [texte, etat] : {std::pair{QString(14, 'a'), QValidator::Acceptable},
-                                      std::pair{QString(15, 'a'), QValidator::Invalid},
-                                      std::pair{QString("a|b"), QValidator::Invalid}}) {
+                                      std::pair{QString("a|b"), QValidator::Invalid},
+                                      std::pair{QString("a[b]"), QValidator::Invalid}}) {
         QString t = texte;
         int position = 0;
         EXPECT_EQ(saisie()->validator()->validate(t, position), etat) << t.toStdString();
@@ -572,9 +573,18 @@ TEST_F(ChoixEleveTest, ANameIsGivenUpWithEscapeFinishedByAClickElsewhereAndNever
     tape("Maximilien-Auguste");
     EXPECT_EQ(saisie()->text(), "Maximilien-Aug") << "typing stops at the 14th character";
     // A pasted name longer than the slot is refused whole, not cut.
-    saisie()->clear();
-    saisie()->insert("Jean-Christophe");
+    QTest::keyClick(saisie(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(saisie(), Qt::Key_Backspace);
     EXPECT_EQ(saisie()->text(), "");
+    QApplication::clipboard()->setText("Jean-Christophe");
+    QTest::keyClick(saisie(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(saisie()->text(), "");
+    tape("Jean");
+    QApplication::clipboard()->setText("-Christophe");
+    QTest::keyClick(saisie(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(saisie()->text(), "Jean") << "the paste that would pass 14 characters is refused";
+    EXPECT_EQ(saisie()->cursorPosition(), 4);
+    EXPECT_EQ(fenetre->Regles().Saisie(), "Jean");
     touche(Qt::Key_Escape);
     EXPECT_FALSE(saisie()->isVisible());
     EXPECT_FALSE(existe(fichierEleve(0, 3)));

@@ -92,10 +92,12 @@ TEST_F(Ecrans, TableauEtSonPresentAbsent) {
             EXPECT_FALSE(tableau.Propose(i)) << i;
         }
     }
+    EXPECT_TRUE(tableau.Propose(0)); // the syllable count, first
     EXPECT_TRUE(tableau.Propose(1));
     EXPECT_TRUE(tableau.Propose(16));
     EXPECT_FALSE(tableau.Propose(17));
-    EXPECT_EQ(tableau.SlotCourant(), 1);
+    EXPECT_EQ(tableau.SlotCourant(), 0);
+    tableau.ChoisitSlot(1);
     // The path is unbroken: each line meets the next one at its corner.
     for (int k = 0; k < 3; ++k) {
         const Twips a = GeometrieTwips(Controle(&tableau, ("Line1_" + std::to_string(k)).c_str()));
@@ -250,6 +252,7 @@ TEST_F(Ecrans, QuitterSansRepondreNEcritRien) {
     const std::string avant = d.lit("Bilans/0103_elv.txt");
     EcranChoixExercice tableau;
     tableau.show();
+    tableau.ChoisitSlot(1);
     QuandOuvert<EcranSonPresentAbsent>(
         [&](EcranSonPresentAbsent* e) { Clique(Controle(e, "Btn_Quitter_1")); });
     Clique(Controle(&tableau, "Btn_Suivant"));
@@ -353,6 +356,7 @@ TEST_F(Ecrans, UnResultatQuiNePeutEtreEcritEstGardeEtReessaye) {
         test::RecueilMessages messages;
         EcranChoixExercice tableau;
         tableau.show();
+        tableau.ChoisitSlot(1);
         {
             // A read-only results folder, its files read-only too.
             test::SansDroitsRoot sansDroits;
@@ -389,6 +393,7 @@ TEST_F(Ecrans, UnResultatQuiNePeutEtreEcritEstGardeEtReessaye) {
     ChaineEchange() = blocTableau;
     EcranChoixExercice tableau;
     tableau.show();
+    tableau.ChoisitSlot(1);
     UneFauteEtQuitter();
     Clique(Controle(&tableau, "Btn_Suivant"));
     EXPECT_EQ(LesEnregistrements().ResultatsEnAttente(), 1);

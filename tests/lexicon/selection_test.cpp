@@ -178,8 +178,8 @@ TEST(Selection, ChaineEtExclusions) {
         if (barre == std::string::npos || barre + 1 == critere.size())
             continue;
         ListeTriee avecLongue;
-        ChoisitMotsChaine(avecLongue, critere.substr(0, barre + 1) + longue + critere.substr(barre + 1),
-                          base);
+        ChoisitMotsChaine(avecLongue,
+                          critere.substr(0, barre + 1) + longue + critere.substr(barre + 1), base);
         EXPECT_EQ(contenu(avecLongue), c.attendu) << "long list, " << c.critere;
     }
 }

@@ -6,9 +6,11 @@
 
 #include "app/fichiers.h"
 #include "app/script.h"
+#include "app/verrou.h"
 #include "pupils/dossier_bilans.h"
 #include "pupils/eleves.h"
 #include "pupils/groupes.h"
+#include "support/droits.h"
 
 using namespace voliane;
 
@@ -168,6 +170,20 @@ TEST(Eleves, RenommerGardeChaqueResultat) {
     EXPECT_EQ(DerniereLecon(FichierEleve(1, 3)), "");
     EXPECT_FALSE(AUnResultat(FichierEleve(1, 3)));
     EXPECT_EQ(DerniereLecon(FichierEleve(1, 9)), "");
+
+    // An empty name frees the slot with its file: the next pupil signed up there starts
+    // without the previous one's results.
+    for (const char* vide : {"", "   ", "[]|"}) {
+        ASSERT_TRUE(EcritEleve(f, "Lucile", "0011"));
+        ASSERT_TRUE(AUnResultat(f));
+        EXPECT_TRUE(EcritEleve(f, vide, "0011")) << vide;
+        EXPECT_FALSE(std::filesystem::exists(f)) << vide;
+        ASSERT_TRUE(InscritPlace(f));
+        ASSERT_TRUE(EcritEleve(f, "Tom", ""));
+        EXPECT_FALSE(AUnResultat(f));
+        EXPECT_EQ(p.dossier.lit("Bilans/0102_elv.txt"), "[_NOM]Tom\r\n[_MOP]\r\n");
+        p.dossier.ecrit("Bilans/0102_elv.txt", "[_NOM]Lucie\r\n[_MOP]ABCDEF\r\n" + resultats);
+    }
 }
 
 TEST(Eleves, UnNomNePeutPasAjouterDeCle) {
@@ -209,4 +225,36 @@ TEST(Eleves, IdentifiantsEtNomsDeFichiers) {
     }
     EXPECT_TRUE(FichierEleve(100, 0).empty());
     EXPECT_TRUE(FichierEleve(0, 32).empty());
+}
+
+TEST(Eleves, LeVerrouResteSurUnFichierQuAucuneRecritureNeRemplace) {
+    test::ProgrammeTemp p;
+    const auto f = FichierEleve(0, 1);
+    ASSERT_TRUE(EcritEleve(f, "Paul", ""));
+    const auto verrou = FichierVerrou(f);
+    EXPECT_EQ(verrou, p.bilans() / ".0001_elv.txt.verrou");
+    ASSERT_TRUE(std::filesystem::exists(verrou));
+    struct stat avant {};
+    ASSERT_EQ(::stat(verrou.c_str(), &avant), 0);
+    for (const char* nom : {"Paule", "Paulette", "Paul"})
+        ASSERT_TRUE(EcritEleve(f, nom, ""));
+    struct stat apres {};
+    ASSERT_EQ(::stat(verrou.c_str(), &apres), 0);
+    EXPECT_EQ(apres.st_ino, avant.st_ino) << "rewrites rename over the pupil file, not the lock";
+    {
+        VerrouFichier tenu(f);
+        EXPECT_TRUE(tenu.Tenu());
+    }
+    // Where no lock file can be made, the file itself is locked.
+    std::filesystem::remove(verrou);
+    std::filesystem::permissions(p.bilans(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    {
+        test::SansDroitsRoot droits;
+        VerrouFichier tenu(f);
+        EXPECT_TRUE(tenu.Tenu());
+    }
+    std::filesystem::permissions(p.bilans(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_FALSE(std::filesystem::exists(verrou));
 }

@@ -2,7 +2,9 @@
 // cut short at every step.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -93,8 +95,9 @@ TEST_F(GroupesTest, DeletingGroup01Of00To02RenamesThe02Files) {
         test::RecueilMessages non(false);
         Clique(Controle(d.get(), "Btn_SupprimerGroupe"));
         ASSERT_EQ(non.messages.size(), 1u);
-        EXPECT_EQ(non.messages[0].texte, "Etes-vous s\xFBr de vouloir supprimer ce groupe avec "
+        EXPECT_EQ(non.messages[0].texte, "\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec "
                                          "tous ses \xE9l\xE8ves et leurs bilans ?");
+        EXPECT_TRUE(non.messages[0].nonParDefaut) << "Enter must not delete a group";
         EXPECT_EQ(GroupesExistants().size(), 3u);
     }
     test::RecueilMessages oui(true);
@@ -159,6 +162,10 @@ TEST_F(GroupesTest, AnEditLocksTheGroupListUntilSavedAndTheSaveKeepsOtherLines) 
     auto* nom = Controle<QLineEdit>(d.get(), "Saisie_Nom");
     nom->clear();
     QTest::keyClicks(nom, "CP [matin]|B");
+    // What the group file cannot hold is refused at typing.
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ω"));
+    QApplication::sendEvent(nom, &omega);
+    EXPECT_EQ(nom->text(), "CP matin|B");
     EXPECT_TRUE(d->Modifie());
     for (const char* n : {"Liste_groupes", "Btn_SupprimerGroupe", "Btn_MonterGroupe"})
         EXPECT_FALSE(actif(d.get(), n)) << n;
@@ -265,6 +272,41 @@ void CoupeAChaqueEtape(GroupesTest& t, const std::function<void()>& prepare,
             break;
         ASSERT_LT(n, 1000);
     }
+}
+
+TEST_F(GroupesTest, OpeningTheDialogFinishesADeletionCutShort) {
+    for (const char* g : {"00", "01", "02"})
+        CreeGroupe(g);
+    LimiteEtapesGroupes(20);
+    EXPECT_FALSE(SupprimeGroupe(0));
+    LimiteEtapesGroupes(-1);
+    EXPECT_TRUE(fs::exists(p.bilans() / "groupes_en_cours.txt"));
+    auto d = Ouvre("[NOUVEAU]0\r\n[GROUPE]00\r\n");
+    ASSERT_EQ(liste(d.get())->count(), 2);
+    EXPECT_EQ(liste(d.get())->item(0)->text(), "G01");
+    EXPECT_EQ(liste(d.get())->item(1)->text(), "G02");
+    EXPECT_EQ(NomEleve(FichierEleve(1, 4)), "E0204");
+    EXPECT_FALSE(fs::exists(p.bilans() / "groupes_en_cours.txt"));
+}
+
+TEST_F(GroupesTest, AFileWrittenMeanwhileUnderAFinalNameIsKeptAndSoIsTheMovedOne) {
+    CreeGroupe("01");
+    CreeGroupe("02");
+    // Cut once every file is in the staging folder: the journal, ten moves, the phase.
+    LimiteEtapesGroupes(12);
+    EXPECT_FALSE(EchangeGroupes(1, 2));
+    LimiteEtapesGroupes(-1);
+    ASSERT_TRUE(fs::exists(p.bilans() / "groupes_en_cours" / "0200_elv.txt"));
+    p.dossier.ecrit("Bilans/0200_elv.txt", "[_NOM]Nouveau\r\n[_MOP]\r\n");
+    test::RecueilMessages m;
+    EXPECT_TRUE(ReprendOperationGroupes());
+    EXPECT_EQ(p.dossier.lit("Bilans/0200_elv.txt"), "[_NOM]Nouveau\r\n[_MOP]\r\n");
+    EXPECT_EQ(p.dossier.lit("Bilans/groupes_en_cours/0200_elv.txt"),
+              "[_NOM]E0100\r\n[_MOP]\r\n[DT]20250101|[ID]ZOZIL_001\r\n");
+    EXPECT_EQ(NomEleve(FichierEleve(1, 4)), "E0204");
+    EXPECT_FALSE(fs::exists(p.bilans() / "groupes_en_cours.txt"));
+    ASSERT_EQ(m.messages.size(), 1u);
+    EXPECT_TRUE(Contient(m.messages[0].texte, "\r\n0200_elv.txt")) << m.messages[0].texte;
 }
 
 TEST_F(GroupesTest, AMoveCutShortAtAnyStepIsFinishedWithEveryPupil) {

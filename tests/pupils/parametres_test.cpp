@@ -97,7 +97,8 @@ TEST(Parametres, MotDePasseProfesseurBrouille) {
     for (const char* refuse : {"ab|cd", "ab\r\ncd", "|"}) {
         test::RecueilMessages recueil;
         EXPECT_FALSE(EcritMotPasseProfesseur(refuse));
-        ASSERT_EQ(recueil.messages.size(), 1u);
+        EXPECT_FALSE(EcritParametresGeneraux(LitParametres(), refuse));
+        ASSERT_EQ(recueil.messages.size(), 2u);
         EXPECT_TRUE(Contient(recueil.messages[0].texte, "\xAB | \xBB"));
         EXPECT_EQ(LitParametres().motPasseCrypte, brouille);
     }

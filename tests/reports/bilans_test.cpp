@@ -336,3 +336,72 @@ TEST(Histogramme, EntriesPagingAndPdf) {
     EXPECT_NE(octets.find("1.000 0.000 0.000 rg\r\n0.57 w\r\n"), std::string::npos);
     EXPECT_NE(octets.find("0.000 1.000 0.000 rg\r\n0.57 w\r\n"), std::string::npos);
 }
+
+TEST(Tableur, AllGroupsFileOnAFolderOfTenThousandFiles) {
+    ProgrammeBilans p;
+    std::string bruit(200, '\0');
+    for (size_t i = 0; i < bruit.size(); ++i)
+        bruit[i] = static_cast<char>(i * 37);
+    const std::string ligne = LigneRes("20240315", 3, 0) + "\r\n";
+    for (int g = 0; g < 100; ++g) {
+        for (int e = 0; e < 32; ++e) {
+            const std::string id = DeuxChiffres(g) + DeuxChiffres(e);
+            p.dossier.ecrit("Bilans/" + id + "_elv.txt", "[_NOM]E" + id + "\r\n" + ligne);
+            p.dossier.ecrit("Bilans/E" + id + "_elv_mf.txt", "05 mot\r\n");
+            if (e < 14)
+                p.dossier.ecrit("Bilans/n" + id + "_elv.txt", bruit);
+        }
+    }
+    // A pupil file that is a folder, and a cut one.
+    std::filesystem::remove(p.bilans() / "0000_elv.txt");
+    std::filesystem::create_directories(p.bilans() / "0000_elv.txt");
+    p.dossier.ecrit("Bilans/0001_elv.txt", "[_NOM]Coup\xE9\r\n[DT]2024");
+    size_t total = 0, appels = 0;
+    bool aucun = true;
+    long lignes = 0;
+    const std::string t = TexteTableurGeneral(
+        p.bilans(), "20240101", ";",
+        [&](size_t, size_t n) {
+            total = n;
+            ++appels;
+            return true;
+        },
+        &aucun, nullptr, &lignes);
+    EXPECT_FALSE(aucun);
+    EXPECT_EQ(total, 3199u + 1400u);
+    EXPECT_EQ(appels, total + 1);
+    EXPECT_EQ(lignes, 3198);
+    EXPECT_EQ(CompteOccurrences(t, "\r\n"), 3199);
+
+    // Cancelled half way: nothing is written.
+    bool interrompu = false;
+    EXPECT_TRUE(TexteTableurGeneral(
+                    p.bilans(), "20240101", ";", [](size_t fait, size_t) { return fait < 5; },
+                    nullptr, &interrompu)
+                    .empty());
+    EXPECT_TRUE(interrompu);
+    EXPECT_EQ(ExporteTableurGeneral("20240101", [](size_t fait, size_t) { return fait < 5; }).etat,
+              EtatExport::Interrompu);
+}
+
+TEST(Lecture, InPlaceReadingAgreesWithTheTaggedTextLookup) {
+    LecteurResultat lecteur;
+    for (const char* ligne :
+         {"[DT]20240315|[ID]CPTML_012|[EX]d|[N]2|[M]15|[J]14|[F]3|[TP]187",
+          "[DT] 20240315 |[ID]CPTML_012|[M]15|[M]16", "[DT]20240315|[ID]ab[N]5|[N]2", "[DT]2024|",
+          "[DT]", "[DT]20240315||[J]3|x|[EX]|[F]-2.5", "[DT]1[DT]2|[NOM]x|[N]1",
+          "[DT]20240315|[ID]A|B|[J]3]|[TP]4", "[DT]20240315|[TP]12 34|[T]9|[TPX]1",
+          "[DT]20240315|[J]\xE9|[ID]L\xE9on|[F]\t3", "[DT]20240315|[EX]a\r|[M]4",
+          "[DT]20240315|[M]|[M]4|[J] |[J]2"}) {
+        const VueResultat v = lecteur.Lit(ligne);
+        const Resultat r = LitResultat(ligne);
+        EXPECT_EQ(v.date, r.date) << ligne;
+        EXPECT_EQ(v.lecon, r.lecon) << ligne;
+        EXPECT_EQ(v.exercice, r.exercice) << ligne;
+        EXPECT_EQ(v.niveau, r.niveau) << ligne;
+        EXPECT_EQ(v.items, r.items) << ligne;
+        EXPECT_EQ(v.justes, r.justes) << ligne;
+        EXPECT_EQ(v.fausses, r.fausses) << ligne;
+        EXPECT_EQ(v.secondes, r.secondes) << ligne;
+    }
+}

@@ -248,3 +248,18 @@ TEST(EcranBilan, BarColoursAtTheBandLimits) {
         EXPECT_EQ(CouleurBarre(&ecran, i), cas[3 - i].couleur) << cas[3 - i].nom;
     }
 }
+
+TEST(EcranBilan, WithoutAnyGroup) {
+    ProgrammeBilans p;
+    Bilan ecran;
+    ecran.show();
+    EXPECT_EQ(Controle<QListWidget>(&ecran, "Liste_groupes")->count(), 0);
+    Clique(Controle(&ecran, "Btn_Actualiser"));
+    EXPECT_EQ(DepuisQt(Controle<QLabel>(&ecran, "Etiq_Complet")->text()), kPasDeResultats);
+    RecueilMessages m;
+    Clique(Controle(&ecran, "Btn_Export_CSV"));
+    ASSERT_EQ(m.messages.size(), 1u);
+    EXPECT_EQ(m.messages[0].texte, "Aucun bilan n'a \xE9t\xE9 trouv\xE9");
+    EXPECT_EQ(m.messages[0].icone, Icone::Information);
+    EXPECT_TRUE(Documents(".csv").empty());
+}

@@ -167,7 +167,7 @@ TEST_F(NouvelleAnneeTest, YesYesExportsThenOffersTheUploadThenErases) {
     EXPECT_EQ(deposes[0].filename().string(), exports()[0]);
     ASSERT_EQ(r.dits.size(), 4u);
     EXPECT_EQ(r.dits[2].texte,
-              "Les bilans anonym\xE9s ont \xE9t\xE9 export\xE9s dans le fichier \r\n" +
+              "Les bilans anonymis\xE9s ont \xE9t\xE9 export\xE9s dans le fichier \r\n" +
                   TexteDe(deposes[0]) +
                   "\r\nVoulez-vous maintenant les d\xE9poser sur le serveur ?");
     EXPECT_FALSE(existe("Bilans/0103_elv.txt"));

@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Writes the ZOZI method (data/Lecons/ZOZI) and prints what each lesson selects."""
-import os, sys
+import os, subprocess, sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 RACINE = os.path.normpath(os.path.join(ICI, "..", ".."))
 DOSSIER = os.path.join(RACINE, "data", "Lecons", "ZOZI")
 
-# Slots: a..g and n need a phoneme; c/d need words ending/starting with it.
-TOUS_SON = "abcdefghijklmnopqrstuvwx"
-SANS_SON = "ijklmopqrstuvwx"
+# The advice written below is what each lesson should offer; after the lessons are written,
+# the slots that the data checker finds unplayable at level 1 are taken out of it.
 
 # (title, comment, script lines, advised slots, excluded words)
+SON_E = ("Le son [e] écrit e", "La lettre e sans accent, à la fin d'une syllabe, se lit [e] : un son court et doux (che-val, pe-tit, re-nard, cerise). Ne pas le confondre avec [é]. Quand e est suivi de deux consonnes (herbe, perle), il se lit [è] : ce sera pour la leçon 21.",
+  ["[PHONEME]9", "[GRAPHEMES]e", "[POSITION]111"], "abefghlvwx", "")
+
 LECONS = [
- ("Le son [a]", "Premier son de la méthode. Faire dire [a] en ouvrant bien la bouche, puis chercher des mots qui commencent ou finissent par [a] : ami, papa, chocolat.|Les mots de la leçon sont écrits avec a, à ou â.",
+ ("Le son [a]", "Premier son de la méthode. Faire dire [a] en ouvrant bien la bouche, puis chercher des mots qui commencent ou finissent par [a] : avion, papa, chocolat.|Les mots de la leçon sont écrits avec a, à ou â.",
   ["[PHONEME]a", "[GRAPHEMES]a.à.â", "[POSITION]111"], "abdghvwx", ""),
  ("Le son [i]", "Faire sourire l'enfant en disant [i]. Le son s'écrit i, î ou y (stylo, cygne).|Faire repérer le point sur le i.",
   ["[PHONEME]i", "[GRAPHEMES]i.î.y", "[POSITION]111"], "abcdghvwx", ""),
@@ -22,13 +24,13 @@ LECONS = [
   ["[PHONEME]y", "[GRAPHEMES]u.û", "[POSITION]111"], "abcdghvwx", ""),
  ("Le son [é] écrit é", "Le son [é] avec l'accent aigu (vélo, bébé, école). Montrer l'accent qui « monte ».",
   ["[PHONEME]e", "[GRAPHEMES]é", "[POSITION]111"], "abcdeghvwx", ""),
- ("Le son [è] écrit è, ê, e", "Le son [è] s'écrit è (chèvre), ê (fête, forêt), ou e devant deux consonnes (herbe, perle) et devant une consonne finale qui se prononce (mer, hiver).",
+ ("Le son [è] écrit è, ê, e", "Le son [è] s'écrit è (chèvre), ê (fête, forêt), ou e devant deux consonnes (herbe, perle) et devant une consonne finale qui se prononce (mer, cerf) : cette leçon vient après les consonnes dont elle a besoin.",
   ["[PHONEME]E", "[GRAPHEMES]è.ê.e", "[POSITION]111"], "abdeghvwx", ""),
- ("Le son [l]", "Première consonne : le son [l] se prolonge, on peut le « chanter ». Lire les syllabes la, li, lo, lu.",
+ ("Le son [l]", "Première consonne, dès la troisième leçon : le son [l] se prolonge, on peut le « chanter ». Lire les syllabes la, li, puis lo, lu quand o et u sont vus.",
   ["[PHONEME]l", "[GRAPHEMES]l.ll", "[POSITION]111"], "abcdefghlvwx", ""),
  ("Le son [m]", "Le son [m] se dit bouche fermée : mmmm. Lire ma, mi, mo, mu, puis des mots comme moto, ami, pomme.",
   ["[PHONEME]m", "[GRAPHEMES]m.mm", "[POSITION]111"], "abdefghlvwx", ""),
- ("Le son [r]", "Le son [r] se dit au fond de la bouche. S'entraîner avec ra, ri, ro, ru et des mots comme rat, mer, arbre.",
+ ("Le son [r]", "Le son [r] se dit au fond de la bouche. S'entraîner avec ra, ri, ro, ru et des mots comme rat, radis, arbre.",
   ["[PHONEME]R", "[GRAPHEMES]r.rr", "[POSITION]111"], "abcdefghlvwx", ""),
  ("Le son [s] écrit s, ss", "Le son [s] siffle comme un serpent. Il s'écrit s ou ss (sac, poisson). Entre deux voyelles, un seul s fait [z] : voir plus tard.",
   ["[PHONEME]s", "[GRAPHEMES]s.ss", "[POSITION]111"], "abdefghlvwx", ""),
@@ -62,11 +64,11 @@ LECONS = [
   ["[PHONEME]Z", "[GRAPHEMES]j.g.ge", "[POSITION]111"], "abdefghlrvwx", ""),
  ("Le son [z] écrit z, s", "Le son [z] bourdonne comme une abeille. Il s'écrit z (zèbre) ou s entre deux voyelles (rose, maison).",
   ["[PHONEME]z", "[GRAPHEMES]z.s.zz", "[POSITION]111"], "abdefghlrvwx", ""),
- ("Le son [in]", "Le son [in] s'écrit in, im, ain, ein, en, un, um, yn ou ym (lapin, grimper, pain, peinture, chien, parfum, lynx).",
+ ("Le son [in]", "Le son [in] s'écrit in, im, ain, ein, en, un, um, yn ou ym (lapin, grimper, pain, peinture, chien, parfum, lynx). Dans oin (foin, poing, pingouin), on entend [w] puis [in].",
   ["[PHONEME]5", "[GRAPHEMES]in.im.ain.aim.ein.en.un.um.yn.ym", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [eu]", "Le son [eu] s'écrit eu, œu, ue ou e (feu, fleur, cœur, cheval). On ne distingue pas ici le [eu] fermé de feu et le [eu] ouvert de fleur.",
+ ("Le son [eu]", "Le son [eu] s'écrit eu, œu ou ue (feu, fleur, cœur) ; les mots où e se lit [e] (cheval, leçon 09) reviennent ici, car la base de mots ne sépare pas les deux sons. On ne distingue pas le [eu] fermé de feu et le [eu] ouvert de fleur.",
   ["[PHONEME]9", "[GRAPHEMES]eu.œu.e.ue", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), aî (chaîne), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è et ê (leçon 06).",
+ ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), aî (chaîne), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è, ê et e (leçon 21).",
   ["[PHONEME]E", "[GRAPHEMES]ai.ei.et.aî", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [o] écrit au, eau", "Le son [o] s'écrit aussi au (autruche) et eau (bateau, oiseau). eau se trouve souvent à la fin des mots.",
   ["[PHONEME]o", "[GRAPHEMES]au.eau.eaux", "[POSITION]111"], "abcdefghlrvwx", ""),
@@ -83,19 +85,14 @@ LECONS = [
 ]
 
 GRAPHIES = [
- ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.|Les mots en oin (foin, poing) ont leur propre leçon.",
+ ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.|Dans oin (foin, poing), on entend [w] puis [in] : ces mots sont vus avec le son [in].",
   ["[GRAPHIE]oi/wa", "[GRAPHIE]oî/wa"], "ijklmopqrstuvwx", ""),
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
- ("Les lettres oin", "o, i et n ensemble se lisent [oin] (foin, poing, pingouin).",
-  # No reordering of syllables: no word of the lesson has three.
-  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "jklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
- # No dictation, syllable, reordering or memory screens: their first level leaves out the
- # words with a silent letter, here all of them.
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
-  ["[GRAPHIE]h/#"], "prstuvw", ""),
+  ["[GRAPHIE]h/#"], "ijklmopqrstuvwx", ""),
 ]
 
 CHAINES = [
@@ -220,74 +217,98 @@ def attaque_rime(sel, p, fin):
             sans += 1
     return avec, sans
 
-def segmentables(sel, p):
-    """Words that the cutting into syllables asks at its first level: two written syllables or
-    more matching the spoken ones and spelling the word, at most ten graphemes, no silent
-    letter, the syllable with the sound of at most two codes, every grapheme's sound inside a
-    spoken syllable."""
-    n = 0
-    for f in sel:
-        sso, ssp, sgp = f["SSO"], f["SSP"], f["SGP"]
-        if sso.count(".") < 1 or sso.count(".") != ssp.count(".") or sgp.count(".") > 9:
-            continue
-        if sso.replace(".", "") != f["MOT"] or "#" in sgp:
-            continue
-        syl = ssp.split(".")
-        if p and max([len(x) for x in syl if p in x] or [0]) > 2:
-            continue
-        if all(any(g in x for x in syl) for g in sgp.split(".") if g != "#"):
-            n += 1
-    return n
-
 def assez(compte):
     # Three items at least: two words with the sound and one intruder each.
     return compte[0] >= 6 and compte[1] >= 3
-
-def niveau1_orthographe(sel):
-    """Level 1 of the wrong letter (p), of the occurrences in a text (s) and of the hidden word
-    (t) takes no word with a silent letter: three words of at most 9 letters with a letter that
-    can be changed for p, one word of at most 8 letters for s and t."""
-    sans = [f for f in sel if "#" not in f["SGP"]]
-    p = sum(1 for f in sans if len(f["MOT"]) <= 9 and any(c in "aeioubdpqcmnrsvfhkltgj" for c in f["MOT"])) >= 3
-    st = any(len(f["MOT"]) <= 8 for f in sans)
-    return p, st
 
 def ecrit(nom, lignes):
     with open(os.path.join(DOSSIER, nom), "wb") as fh:
         fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
 
 def dans_l_ordre():
-    return LECONS[:21] + GRAPHIES[:1] + LECONS[21:27] + GRAPHIES[1:2] + LECONS[27:] + GRAPHIES[2:] + CHAINES
+    """The teaching order: two vowels, then a first consonant so that syllables are read in
+    the first weeks; the other vowels and the frequent consonants, with the weak e before
+    the lessons whose words need it; e before two consonants once those consonants are
+    known; then the sounds written with several letters, the letter strings and the silent
+    letters."""
+    par_titre = {l[0]: l for l in LECONS}
+    def L(titre):
+        return par_titre[titre]
+    return [L("Le son [a]"), L("Le son [i]"), L("Le son [l]"), L("Le son [o]"),
+            L("Le son [u] écrit u"), L("Le son [m]"), L("Le son [é] écrit é"), L("Le son [r]"),
+            SON_E, L("Le son [s] écrit s, ss"), L("Le son [t]"), L("Le son [p]"), L("Le son [n]"),
+            L("Le son [d]"), L("Le son [v]"), L("Le son [f] écrit f, ff"), L("Le son [ou]"),
+            L("Le son [ch]"), L("Le son [b]"), L("Le son [k] écrit c, k, qu"),
+            L("Le son [è] écrit è, ê, e"), GRAPHIES[0], L("Le son [on]"), L("Le son [an]"),
+            L("Le son [g] écrit g, gu"), L("Le son [j] écrit j, g, ge"), L("Le son [z] écrit z, s"),
+            L("Le son [in]"), L("Le son [eu]"), L("Le son [è] écrit ai, ei, et"),
+            L("Le son [o] écrit au, eau"), GRAPHIES[1], L("Le son [é] écrit er, ez"),
+            L("Le son [gn]"), L("Le son [ill]"), L("Le son [ui]"), L("Le son [s] écrit c, ç")] + \
+        GRAPHIES[2:] + CHAINES
+
+
+def jouables(verificateur):
+    """The slots each lesson runs at level 1, as the data checker's playability table gives
+    them (computed by the exercises' own rules): {file name: (letters that run, letters whose
+    screen is not built yet)}. None when the checker is not built."""
+    if not os.path.exists(verificateur):
+        return None
+    sortie = subprocess.run([verificateur, "--donnees", os.path.join(RACINE, "data"), "--jouabilite"],
+                            capture_output=True, text=True).stdout
+    table = {}
+    # The table comes first and ends at the first empty line; the checker's other figures follow.
+    for ligne in sortie.split("\n\n")[0].splitlines():
+        if not ligne.startswith("ZOZI/"):
+            continue
+        nom = ligne[:20].strip().split("/")[1]
+        cases = [ligne[25 + 4 * i:29 + 4 * i].strip() for i in range(24)]
+        lettres = "abcdefghijklmnopqrstuvwx"
+        table[nom] = ("".join(l for l, c in zip(lettres, cases) if c.isdigit()),
+                      "".join(l for l, c in zip(lettres, cases) if c == ""))
+    return table
 
 def main():
     base = charge_base()
     os.makedirs(DOSSIER, exist_ok=True)
+    lecons = []
     for n, (titre, com, script, exos, exclus) in enumerate(dans_l_ordre(), 1):
         sel = selection(base, script, exclus)
         p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
         syl, deb, fin, sm, courts = figures(sel, p)
         if p:
-            exos = "ab" + ("c" if assez(attaque_rime(sel, p, True)) else "") + \
-                ("d" if assez(attaque_rime(sel, p, False)) else "") + "efg" + \
-                ("l" if segmentables(sel, p) else "") + "n"
-            # Completing a word needs a choice of spellings.
-            exos += ("r" if "." in script[1] else "") + "vwx"
+            # Every listening slot and the whole-word games; completing a word needs a choice
+            # of spellings.
+            exos = "abcdefghln" + ("r" if "." in script[1] else "") + "vwx"
         elif len(script) < 2 or not script[0].startswith("[GRAPHIE]"):
             # The board offers it only for several spellings, never for letter strings.
             exos = exos.replace("r", "")
-        p1, st1 = niveau1_orthographe(sel)
-        if not p1:
-            exos = exos.replace("p", "")
-        if not st1:
-            exos = exos.replace("s", "").replace("t", "")
         print("%02d %-45s %4d syl=%s deb=%d fin=%d sans#=%d <=9=%d" % (n, titre[:45], len(sel), syl, deb, fin, sm, courts))
-        lignes = ["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
-                  "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos]
-        if exclus:
-            lignes.append("[EXCLUS]" + exclus)
+        lecons.append(["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
+                       "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos] +
+                      (["[EXCLUS]" + exclus] if exclus else []))
+    for n, lignes in enumerate(lecons, 1):
         ecrit("L_%03d.txt" % n, lignes)
+    # A lesson advises only what it can run at level 1: the slots the checker finds too few
+    # words for (or that the board would not offer) leave the advice.
+    verificateur = os.environ.get("VERIFIE_DONNEES",
+                                  os.path.join(RACINE, "build", "release", "verifie_donnees"))
+    table = jouables(verificateur)
+    if table is None:
+        print("verifie_donnees absent (%s) : conseils non vérifiés" % verificateur, file=sys.stderr)
+    else:
+        for n, lignes in enumerate(lecons, 1):
+            nom = "L_%03d.txt" % n
+            court, absents = table.get(nom, ("", ""))
+            exos = lignes[3][len("[EXERCICES]"):]
+            gardes = "".join(c for c in exos if c in court or c in absents)
+            if gardes != exos:
+                print("%s : %s retirés des conseils" % (nom, "".join(c for c in exos if c not in gardes)))
+            lignes[3] = "[EXERCICES]" + gardes
+            ecrit(nom, lignes)
     ecrit("descriptif.txt", ["[TITRE]ZOZI - Méthode de lecture du CP", "[IMAGE]zozi.jpg",
-        "[COMMENTAIRE]Méthode installée avec le programme : les voyelles, puis les consonnes les plus fréquentes, "
+        "[COMMENTAIRE]Méthode installée avec le programme : deux voyelles, puis une première consonne pour lire "
+        "des syllabes dès les premières semaines ; les autres voyelles et les consonnes les plus fréquentes, "
+        "avec le son [e] écrit e avant les leçons qui en ont besoin et e devant deux consonnes après ses consonnes ; "
         "puis les sons écrits avec plusieurs lettres, les groupes de consonnes et les lettres muettes. "
         # One line on the pupil screen, where a "|" would show as it is.
         "Chaque leçon choisit ses mots dans la base de mots ; sur ce modèle, le maître peut créer sa propre méthode dans la gestion des progressions."])

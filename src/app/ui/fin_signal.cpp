@@ -7,9 +7,10 @@
 
 #include <cerrno>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSocketNotifier>
-#include <map>
 
 #include "app/messages.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 int tube[2] = {-1, -1};
 bool demandee = false;
-
-std::map<int, std::function<void()>>& avantFin() {
-    static std::map<int, std::function<void()>> a;
-    return a;
-}
 
 // Only what is safe in a signal handler: one byte into the pipe that the GUI thread reads.
 void recoit(int signal) {
@@ -37,16 +33,6 @@ void recoit(int signal) {
 
 bool FinDemandee() {
     return demandee;
-}
-
-int AjouteAvantFin(std::function<void()> action) {
-    static int suivant = 0;
-    avantFin()[++suivant] = std::move(action);
-    return suivant;
-}
-
-void RetireAvantFin(int numero) {
-    avantFin().erase(numero);
 }
 
 void TermineSurSignaux(std::function<void()> termine) {
@@ -63,11 +49,20 @@ void TermineSurSignaux(std::function<void()> termine) {
         // Nobody is there to answer a box any more: messages go to standard error and
         // questions are answered No.
         InstalleInterlocuteur({});
-        // The most recent screen first: it sits on top of those that opened it.
-        auto actions = avantFin();
-        for (auto it = actions.rbegin(); it != actions.rend(); ++it)
-            if (it->second)
-                it->second();
+        // The open screens leave the way their own quit does, from the top one down: an
+        // exercise screen then hands its result, which the board saves once that screen's
+        // loop returns.
+        QWidget* precedent = nullptr;
+        for (int i = 0; i < 32; ++i) {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == precedent)
+                break;
+            precedent = w;
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        }
         if (termine)
             termine();
         QCoreApplication::exit(0);

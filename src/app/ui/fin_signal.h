@@ -6,15 +6,11 @@
 
 namespace voliane {
 
-// From then on, those signals run termine in the GUI thread (after the actions below),
-// silence the message boxes and end every event loop, modal ones included.
+// From then on, those signals silence the message boxes, close the open modal screens
+// through their own reject (an exercise screen hands its result, the board saves it), run
+// termine in the GUI thread and end every event loop.
 void TermineSurSignaux(std::function<void()> termine);
 // True once such a signal was handled: a loop started afterwards must not run.
 bool FinDemandee();
-
-// What an open screen must finish first when the program is told to end (the result of a
-// running series, say); the number returned takes it away again.
-int AjouteAvantFin(std::function<void()> action);
-void RetireAvantFin(int numero);
 
 } // namespace voliane

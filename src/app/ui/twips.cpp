@@ -118,12 +118,13 @@ double EchellePourZone(QSize zonePixels, QSize panneauTwips) {
     return std::min(ex, ey);
 }
 
-void AdapteEchelleAEcran(QWidget* fenetre) {
+void AdapteEchelleAEcran(QWidget* fenetre, int margeHaut) {
     if (fenetre == nullptr)
         return;
     QSize zone = fenetre->size();
     if (const QScreen* ecran = fenetre->screen())
         zone = ecran->geometry().size();
+    zone.setHeight(std::max(1, zone.height() - std::max(0, margeHaut)));
     FixeEchelle(fenetre, EchellePourZone(zone));
 }
 

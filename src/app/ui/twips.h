@@ -51,8 +51,9 @@ void FixeEchelle(QWidget* fenetre, double echelle);
 double EchellePourZone(QSize zonePixels,
                        QSize panneauTwips = {LargeurEcranTwips, HauteurEcranTwips});
 // FixeEchelle with the factor that makes a full-screen panel fill the window's screen
-// (or its current size when it has no screen yet).
-void AdapteEchelleAEcran(QWidget* fenetre);
+// (or its current size when it has no screen yet), less a band of margeHaut pixels at the
+// top (a title line that the panel must not slide under).
+void AdapteEchelleAEcran(QWidget* fenetre, int margeHaut = 0);
 
 // Places w in its parent in twips at the parent's scale and remembers the twips, so a
 // later scale change moves it too. Give w its parent first.

@@ -279,7 +279,20 @@ void EcranChoixExercice::DecideOfferts() {
         Colore(lettresSlots_[i], Qt::transparent, kLettre);
         lettresSlots_[i]->setAutoFillBackground(false);
         etats_[i]->setVisible(ok);
+        carres_[i]->setToolTip(ok ? QString() : VersQt(RefusDuSlot(i)));
     }
+}
+
+std::string EcranChoixExercice::RefusDuSlot(int i) const {
+    const FicheExercice* f = EcranDisponible(i) ? FicheDuSlot(i) : nullptr;
+    if (!f || !f->proposee || !f->refusProposee)
+        return {};
+    const std::string masque =
+        i < static_cast<int>(masques_.size()) ? masques_[static_cast<size_t>(i)] : "";
+    return f->proposee(SourcesProgramme(),
+                       LitParametresExercice(BlocParametresExercice(params_, i, masque, "")))
+               ? std::string()
+               : f->refusProposee;
 }
 
 void EcranChoixExercice::ColoreBarres() {
@@ -363,9 +376,9 @@ void EcranChoixExercice::DemarreSlot() {
     const auto debut = std::chrono::system_clock::now();
     OuvreEcranExercice(courant_, this);
     const std::string resultat = ChaineEchange();
-    LesEnregistrements().Enregistre(params_.identifiant, ListeFaits(), CheminDe(params_.fichierBilan),
-                                    params_.lecon, lettres_[static_cast<size_t>(courant_)],
-                                    resultat, debut, std::chrono::system_clock::now());
+    LesEnregistrements().Enregistre(
+        params_.identifiant, ListeFaits(), CheminDe(params_.fichierBilan), params_.lecon,
+        lettres_[static_cast<size_t>(courant_)], resultat, debut, std::chrono::system_clock::now());
     if (!resultat.empty())
         ColoreBarres();
 }

@@ -41,6 +41,8 @@ class EcranChoixExercice : public QDialog {
     void ConstruitControles();
     void Dispose();
     void DecideOfferts();
+    // For the adult, on a slot left out: why the screen's own rule refused it ("" when not).
+    std::string RefusDuSlot(int i) const;
     void ColoreBarres();
     void Clignote();
     void Repete();

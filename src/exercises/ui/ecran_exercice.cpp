@@ -142,10 +142,16 @@ void EcranExercice::resizeEvent(QResizeEvent* e) {
 }
 
 void EcranExercice::Dispose() {
+    // The exercise panel fills the screen below the title line, never under it.
     AdapteEchelleAEcran(this);
+    const int b = bordure_ ? 1 : 0;
+    const int hauteurTitre = titre_->sizeHint().height() + b;
+    AdapteEchelleAEcran(this, hauteurTitre);
     CentreSurEcran(supportExo_);
     CentreSurEcran(supportNiveau_);
-    const int b = bordure_ ? 1 : 0;
+    const int libre = height() - hauteurTitre;
+    supportExo_->move(supportExo_->x(),
+                      hauteurTitre + std::max(0, (libre - supportExo_->height()) / 2));
     titre_->setGeometry(b, b, width() - 2 * b, titre_->sizeHint().height());
     titre_->raise();
     if (bordure_) {

@@ -6,20 +6,25 @@
 #include "exercises/exercices.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_assembler_syllabes.h"
 #include "exercises/ui/ecran_associe_image_mot.h"
 #include "exercises/ui/ecran_associe_mot_image.h"
+#include "exercises/ui/ecran_attaque_rime.h"
+#include "exercises/ui/ecran_boite_syllabes.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_ecris_mot.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
+#include "exercises/ui/ecran_localise_phoneme.h"
+#include "exercises/ui/ecran_localise_syllabe.h"
+#include "exercises/ui/ecran_memory.h"
 #include "exercises/ui/ecran_mise_en_ordre.h"
-#include "exercises/ui/ecran_segmente_en_syllabes.h"
-#include "exercises/ui/ecran_syllabe_intruse.h"
-#include "exercises/ui/ecran_syllabes_melangees.h"
 #include "exercises/ui/ecran_mot_cache.h"
 #include "exercises/ui/ecran_occurrence_mot.h"
-#include "exercises/ui/ecran_memory.h"
+#include "exercises/ui/ecran_segmente_en_syllabes.h"
 #include "exercises/ui/ecran_silhouette_mot.h"
 #include "exercises/ui/ecran_son_present_absent.h"
+#include "exercises/ui/ecran_syllabe_intruse.h"
+#include "exercises/ui/ecran_syllabes_melangees.h"
 
 namespace voliane {
 
@@ -27,12 +32,17 @@ const std::vector<EcranInscrit>& LesEcransInscrits() {
     static const std::vector<EcranInscrit> ecrans = {
         {"SonPresentAbsent", &CreeEcran<EcranSonPresentAbsent>},
         {"EcrisMot", &CreeEcran<EcranEcrisMot>},
+        {"BoiteSyllabes", &CreeEcran<EcranBoiteSyllabes>},
+        {"AttaqueRime", &CreeEcran<EcranAttaqueRime>},
+        {"LocaliseSyllabe", &CreeEcran<EcranLocaliseSyllabe>},
+        {"LocalisePhoneme", &CreeEcran<EcranLocalisePhoneme>},
         {"MiseEnOrdre", &CreeEcran<EcranMiseEnOrdre>},
         {"SegmenteEnSyllabes", &CreeEcran<EcranSegmenteEnSyllabes>},
         {"SyllabeIntruse", &CreeEcran<EcranSyllabeIntruse>},
         {"SyllabesMelangees", &CreeEcran<EcranSyllabesMelangees>},
         {"Completer", &CreeEcran<EcranCompleter>},
         {"LettreFausse", &CreeEcran<EcranLettreFausse>},
+        {"AssemblerSyllabes", &CreeEcran<EcranAssemblerSyllabes>},
         {"Mot_Cache", &CreeEcran<EcranMot_Cache>},
         {"OccurrenceMot", &CreeEcran<EcranOccurrenceMot>},
         {"SilhouetteMot", &CreeEcran<EcranSilhouetteMot>},

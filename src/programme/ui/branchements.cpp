@@ -10,9 +10,24 @@
 #include "pupils/ui/parametres_groupe.h"
 #include "reports/ui/bilan.h"
 #include "reports/ui/bilan_histogramme.h"
+#include "teacher/ui/editeur.h"
 #include "teacher/ui/menu_professeur.h"
 
 namespace voliane {
+
+EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
+    // The teacher menu's screens from the other layers, one line each as they land.
+    EcransProfesseur p;
+    p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
+    p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
+    p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
+    p.termine = [&fenetre] {
+        fenetre.Termine();
+        QCoreApplication::exit(0);
+    };
+    return p;
+}
 
 void BrancheEcrans(Choix_Eleve& fenetre) {
     Accueil::Ecrans& e = fenetre.Regles().LesEcrans();
@@ -20,17 +35,9 @@ void BrancheEcrans(Choix_Eleve& fenetre) {
     e.astuce = [&fenetre] { OuvreAstuce(&fenetre); };
     e.parametresGroupe = [&fenetre] { OuvreParametresGroupe(&fenetre); };
     e.parametresFtp = [&fenetre] { OuvreCreationLogFTP(&fenetre); };
-
-    // The teacher menu's screens from the other layers, one line each as they land.
-    EcransProfesseur p;
-    p.lanceMiseAJour = e.lanceMiseAJour;
-    p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
-    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
-    p.termine = [&fenetre] {
-        fenetre.Termine();
-        QCoreApplication::exit(0);
+    e.menuProfesseur = [&fenetre, p = EcransDuMenuProfesseur(fenetre)] {
+        OuvreMenuProfesseur(&fenetre, p);
     };
-    e.menuProfesseur = [&fenetre, p] { OuvreMenuProfesseur(&fenetre, p); };
     e.bilanEleve = [&fenetre] { OuvreBilanHistogramme(&fenetre); };
 }
 

@@ -6,7 +6,10 @@
 namespace voliane {
 
 class Choix_Eleve;
+struct EcransProfesseur;
 
 void BrancheEcrans(Choix_Eleve& fenetre);
+// The screens the teacher menu opens in this build (the guide says which are missing).
+EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre);
 
 } // namespace voliane

@@ -160,12 +160,9 @@ void Choix_Eleve::Construit() {
     saisie_ = new QLineEdit(support_);
     saisie_->setObjectName("Saisie_Nom");
     saisie_->setAlignment(Qt::AlignCenter);
-    // Only what a pupil file can hold: Windows-1252, without the record's own signs, and
-    // no more than a slot holds. The length is the validator's, not the box's maximum,
-    // which would cut a pasted name silently instead of refusing it.
+    // Only what a pupil file can hold: Windows-1252, without the record's own signs.
     saisie_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString::fromUtf8("[^\\[\\]|\\t\\r\\n]{0,%1}").arg(LONGUEUR_NOM)),
-        saisie_));
+        QRegularExpression(QString::fromUtf8("[^\\[\\]|\\t\\r\\n]*")), saisie_));
     saisie_->hide();
     saisie_->installEventFilter(this);
     connect(saisie_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -174,7 +171,14 @@ void Choix_Eleve::Construit() {
             saisie_->setText(VersQt(DepuisQt(t)));
             saisie_->setCursorPosition(std::min(curseur, int(saisie_->text().size())));
         }
-        regles_.ChangeSaisie(DepuisQt(saisie_->text()));
+        // A name longer than a slot holds is refused as it is typed or pasted, never cut
+        // afterwards (the box's own maximum would cut a paste silently).
+        if (!regles_.ChangeSaisie(DepuisQt(saisie_->text()))) {
+            const int refuses = int(saisie_->text().size()) - int(VersQt(regles_.Saisie()).size());
+            const int curseur = saisie_->cursorPosition() - refuses;
+            saisie_->setText(VersQt(regles_.Saisie()));
+            saisie_->setCursorPosition(std::clamp(curseur, 0, int(saisie_->text().size())));
+        }
     });
     PoliceTwips(saisie_, "Arial", 18);
 

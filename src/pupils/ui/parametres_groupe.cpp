@@ -68,6 +68,8 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
 
     Etiquette(this, "Etiq_Nom", "Nom du groupe", 240, 2760, 3600);
     nom_ = Pose(new QLineEdit(this), "Saisie_Nom", 240, 3030, 5940, 345);
+    // "|" stays: it is the name's line break on the main window.
+    nom_->setValidator(new ValideurStockable("[]\t\r\n", nom_));
     Etiquette(this, "Etiq_Methode", "Méthode :", 240, 3480, 1500);
     methodes_ = Pose(new QListWidget(this), "Liste_Methodes", 240, 3750, 5940, 1500);
     PoliceTwips(methodes_, "Courier New", 9.75);
@@ -126,7 +128,8 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
         b->setObjectName(QString("Btn_Coche_%1").arg(k));
         connect(b, &QPushButton::clicked, this, [this, k] { Inverse(k); });
     }
-    findChild<QPushButton*>("Btn_Coche_4")->setToolTip("Correspondance Oral Ecrit");
+    findChild<QPushButton*>("Btn_Coche_4")
+        ->setToolTip(QString::fromUtf8("Correspondance oral-écrit"));
     findChild<QPushButton*>("Btn_Coche_5")->setToolTip("Reconnaissance");
 
     enregistrer_ = Bouton(this, "Btn_Enregistrer", "&Ok", 2940, basCoches + 825, 1440, 420);
@@ -267,8 +270,7 @@ void Parametres_Groupe::Enregistre() {
     if (Index() < 0)
         return;
     ReglagesGroupe r;
-    bool lisible = true;
-    r.nom = NomGroupeSur(DepuisQt(nom_->text(), &lisible));
+    r.nom = NomGroupeSur(DepuisQt(nom_->text()));
     const int m = methodes_->currentRow();
     // No method selected (its folder is gone): the group keeps the code it had.
     r.methode = m >= 0 ? CodeDeEntreeMethode(DepuisQt(methodes_->item(m)->text())) : methodeLue_;
@@ -318,9 +320,9 @@ void Parametres_Groupe::Supprime() {
     const int index = Index();
     if (modifie_ || index < 0)
         return;
-    if (!DemandeOuiNon("Etes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses \xE9l\xE8ves "
-                       "et leurs bilans ?",
-                       DepuisQt(windowTitle()), Icone::Question))
+    if (!DemandeOuiNon("\xCAtes-vous s\xFBr de vouloir supprimer ce groupe avec tous ses "
+                       "\xE9l\xE8ves et leurs bilans ?",
+                       DepuisQt(windowTitle()), Icone::Question, true))
         return;
     Patiente(true);
     const bool bon = SupprimeGroupe(groupe_);
@@ -347,7 +349,7 @@ void Parametres_Groupe::SupprimeMotsPasse() {
     if (!DemandeOuiNon("Voulez-vous supprimer les mots de passe de ce groupe ?\r\n"
                        "Les \xE9l\xE8ves devront se cr\xE9"
                        "er un nouveau mot de passe.",
-                       titre, Icone::Question))
+                       titre, Icone::Question, true))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int n = EffaceMotsPasseGroupe(groupe_);

@@ -190,8 +190,7 @@ void Bilan::ChoisitGroupe(int index) {
         return;
     const int g = numeros_[static_cast<size_t>(index)];
     Sablier s;
-    enregistrements_ = ChargeEnregistrementsGroupe(g);
-    noms_ = NomsGroupe(g);
+    enregistrements_ = ChargeEnregistrementsGroupe(g, &noms_);
     prochaine_ = -1;
     ActualiseExports();
 }

@@ -13,6 +13,8 @@ class QTimer;
 namespace voliane {
 
 class CompilationSyllabes;
+class SyllabesBase;
+class Sablier;
 class ListeTriee;
 
 class Compilateur : public QDialog {
@@ -33,6 +35,7 @@ class Compilateur : public QDialog {
 
     const ListeTriee& base_;
     std::filesystem::path dossier_;
+    std::shared_ptr<const SyllabesBase> mots_; // worked out once for both passes
     std::unique_ptr<CompilationSyllabes> passe_;
     bool toutePlace_ = false;
     QLabel* source_;
@@ -40,6 +43,7 @@ class Compilateur : public QDialog {
     QLabel* info_;
     QPushButton* compiler_;
     QTimer* tranche_;
+    std::unique_ptr<Sablier> sablier_; // while the passes run
 };
 
 } // namespace voliane
