@@ -27,15 +27,7 @@ using test::RecueilMessages;
 
 std::string F(std::string_view u) { return Utf8VersCp1252(u); }
 
-std::time_t Le(int jour, int mois, int annee, int heure) {
-    std::tm t{};
-    t.tm_mday = jour;
-    t.tm_mon = mois - 1;
-    t.tm_year = annee - 1900;
-    t.tm_hour = heure;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using test::Le;
 
 void Date(const fs::path& p, std::time_t t) {
     const struct timespec ts[2] = {{t, 0}, {t, 0}};
