@@ -33,4 +33,17 @@ JouabiliteSlots Jouabilite(const ParametresTableau& p, const SourcesMots& source
     return t;
 }
 
+JouabiliteSlots JouabiliteLecon(const DonneesLecon& d, const ListeTriee& liste,
+                                const ListeTriee& base, const std::vector<std::string>& lettres) {
+    ParametresTableau p;
+    p.phoneme = d.phoneme;
+    p.graphemes = d.graphemes;
+    p.graphies = d.graphies;
+    p.chaine = d.chaines;
+    SourcesMots sources;
+    sources.base = &base;
+    sources.lecon = &liste;
+    return Jouabilite(p, sources, lettres);
+}
+
 } // namespace voliane

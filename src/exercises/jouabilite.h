@@ -9,6 +9,7 @@
 
 #include "exercises/coquille.h"
 #include "exercises/tableau.h"
+#include "pedagogy/lecon.h"
 
 namespace voliane {
 
@@ -23,5 +24,8 @@ using JouabiliteSlots = std::array<std::array<int, 3>, kNombreSlots>;
 // the table is the same at every run.
 JouabiliteSlots Jouabilite(const ParametresTableau& p, const SourcesMots& sources,
                            const std::vector<std::string>& lettres);
+// The same for a lesson whose word list (exclusions removed) was built from the base.
+JouabiliteSlots JouabiliteLecon(const DonneesLecon& d, const ListeTriee& liste,
+                                const ListeTriee& base, const std::vector<std::string>& lettres);
 
 } // namespace voliane

@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 
 #include "exercises/ui/choix_exercice.h"
+#include "net/depot.h"
+#include "net/ui/creation_log_ftp.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/parametres_groupe.h"
 #include "reports/ui/bilan.h"
 #include "reports/ui/bilan_histogramme.h"
+#include "teacher/ui/editeur.h"
 #include "teacher/ui/menu_professeur.h"
 
 namespace voliane {
@@ -17,6 +20,8 @@ EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     EcransProfesseur p;
     p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
+    p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
@@ -29,6 +34,7 @@ void BrancheEcrans(Choix_Eleve& fenetre) {
     e.choixExercice = [&fenetre] { OuvreChoixExercice(&fenetre); };
     e.astuce = [&fenetre] { OuvreAstuce(&fenetre); };
     e.parametresGroupe = [&fenetre] { OuvreParametresGroupe(&fenetre); };
+    e.parametresFtp = [&fenetre] { OuvreCreationLogFTP(&fenetre); };
     e.menuProfesseur = [&fenetre, p = EcransDuMenuProfesseur(fenetre)] {
         OuvreMenuProfesseur(&fenetre, p);
     };

@@ -8,6 +8,7 @@
 
 #include "app/hasard.h"
 #include "app/ui/ecran.h"
+#include "app/ui/sablier.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "teacher/compilation.h"
@@ -80,20 +81,25 @@ Compilateur::Compilateur(const ListeTriee& base, std::filesystem::path dossierBa
     tranche_ = new QTimer(this);
     tranche_->setInterval(0);
     connect(tranche_, &QTimer::timeout, this, [this] { avance(); });
+    // Quitting stops the run: the pass under way writes nothing.
+    connect(this, &QDialog::finished, this, [this] {
+        if (!tranche_->isActive())
+            return;
+        tranche_->stop();
+        sablier_.reset();
+        info_->setText(QString::fromUtf8("Compilation interrompue"));
+    });
 
     setFixedSize(RectPixels({0, 0, 4500, 3165}, EchelleDe(this)).size());
     HabilleEcran(this);
     setWindowTitle(QString::fromUtf8(kTitre));
 }
 
-Compilateur::~Compilateur() {
-    if (tranche_->isActive())
-        QApplication::restoreOverrideCursor();
-}
+Compilateur::~Compilateur() = default;
 
 void Compilateur::compile() {
     compiler_->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sablier_ = std::make_unique<Sablier>();
     debutePasse(false);
 }
 
@@ -132,7 +138,7 @@ void Compilateur::montreProgres() {
 }
 
 void Compilateur::termine(bool reussi) {
-    QApplication::restoreOverrideCursor();
+    sablier_.reset();
     if (reussi) {
         info_->setText(QString::fromUtf8("Terminé !"));
         QApplication::beep();
