@@ -102,13 +102,14 @@ class ChienDeGarde {
 };
 
 struct Lecon {
-    const char* fichier;
+    const char* nom;
+    const char* script; // how the lesson's script begins, to find it whatever its number
     const char* tscore; // "0": gauge, "1": palm trees
     bool images;
 };
 
 std::ostream& operator<<(std::ostream& os, const Lecon& l) {
-    return os << l.fichier << (l.images ? "" : " without pictures");
+    return os << l.nom;
 }
 
 class Singe : public ::testing::TestWithParam<Lecon> {
@@ -119,13 +120,18 @@ class Singe : public ::testing::TestWithParam<Lecon> {
         d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
         ChargeBase();
         ListeFaits().Vide();
-        const DonneesLecon l = ChargeLecon("ZOZI", GetParam().fichier);
-        ASSERT_GT(LaListeMotsLecon().Taille(), 0) << GetParam().fichier;
+        for (const auto& e : fs::directory_iterator(d / "Lecons" / "ZOZI")) {
+            if (Contient(ChargeTexte(e.path()), std::string("[SCRIPT]") + GetParam().script))
+                fichier = e.path().filename().string();
+        }
+        ASSERT_FALSE(fichier.empty()) << GetParam().script;
+        const DonneesLecon l = ChargeLecon("ZOZI", fichier);
+        ASSERT_GT(LaListeMotsLecon().Taille(), 0) << fichier;
         bloc = "[PHONEME]" + l.phoneme + "\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
                TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n[IDENTIFIANT]0103\r\n[GRAPHEMES]" +
                l.graphemes + "\r\n[GRAPHIES]" + l.graphies + "\r\n[CHAINE]" + l.chaines +
                "\r\n[LECON]" + l.identifiant;
-        texteLecon = ChargeTexte(d / "Lecons" / "ZOZI" / GetParam().fichier);
+        texteLecon = ChargeTexte(d / "Lecons" / "ZOZI" / fichier);
         for (const Exercice& e : LesExercices())
             lettres.push_back(e.lettre);
     }
@@ -137,7 +143,7 @@ class Singe : public ::testing::TestWithParam<Lecon> {
     }
 
     test::DossierTemp d;
-    std::string bloc, texteLecon;
+    std::string fichier, bloc, texteLecon;
     std::vector<std::string> lettres;
 };
 
@@ -270,9 +276,8 @@ TEST_P(Singe, AucunEcranNeCasseNiNeBloque) {
         if (!offerts[static_cast<size_t>(slot)])
             continue;
         for (int niveau = 0; niveau < 3; ++niveau) {
-            const std::string ou = std::string(GetParam().fichier) + " slot " +
-                                   std::to_string(slot) + " (" + Slot(slot).ecran + ") level " +
-                                   std::to_string(niveau + 1);
+            const std::string ou = fichier + " slot " + std::to_string(slot) + " (" +
+                                   Slot(slot).ecran + ") level " + std::to_string(niveau + 1);
             SCOPED_TRACE(ou);
             const std::uint64_t graine = static_cast<std::uint64_t>(slot * 3 + niveau + 1);
             Alea().FixeGraine(graine);
@@ -332,17 +337,13 @@ TEST_P(Singe, AucunEcranNeCasseNiNeBloque) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, Singe,
-                         // A vowel, a consonant, a grapheme, strings, the silent h.
-                         ::testing::Values(Lecon{"L_001.txt", "1", true},
-                                           Lecon{"L_007.txt", "0", false},
-                                           Lecon{"L_029.txt", "1", true},
-                                           Lecon{"L_040.txt", "0", true},
-                                           Lecon{"L_039.txt", "1", true}),
-                         [](const auto& info) {
-                             std::string n = info.param.fichier;
-                             n = n.substr(0, n.find('.'));
-                             return n + (info.param.images ? "" : "_sans_images");
-                         });
+                         ::testing::Values(Lecon{"voyelle_a", "[PHONEME]a|", "1", true},
+                                           Lecon{"consonne_l_sans_images", "[PHONEME]l|", "0",
+                                                 false},
+                                           Lecon{"graphie_ph", "[GRAPHIE]ph/f", "1", true},
+                                           Lecon{"chaines_br", "[CHAINE]br|", "0", true},
+                                           Lecon{"h_muet", "[GRAPHIE]h/#", "1", true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace
 } // namespace voliane
