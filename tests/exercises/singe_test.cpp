@@ -172,17 +172,21 @@ std::string AutreFenetre(QWidget* ecran) {
     return {};
 }
 
-// Clicks queued to the window while the screen is busy: they arrive inside its own event
-// processing (a word said, an answer shown), each to the widget under the finger then.
+// A click queued to the window: it reaches the widget under the finger when the screen
+// next processes its events.
+void PosteClic(QWindow* fenetre, QPoint p) {
+    const QPointF global = fenetre->mapToGlobal(p);
+    QApplication::postEvent(fenetre, new QMouseEvent(QEvent::MouseButtonPress, p, global,
+                                                     Qt::LeftButton, Qt::LeftButton, {}));
+    QApplication::postEvent(fenetre, new QMouseEvent(QEvent::MouseButtonRelease, p, global,
+                                                     Qt::LeftButton, Qt::NoButton, {}));
+}
+
+// Clicks queued while the screen is busy: they arrive inside its own event processing (a
+// word said, an answer shown), each to the widget under the finger then.
 void Rafale(QWindow* fenetre, QPoint p) {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::postEvent(fenetre, new QMouseEvent(QEvent::MouseButtonPress, p,
-                                                         fenetre->mapToGlobal(p), Qt::LeftButton,
-                                                         Qt::LeftButton, {}));
-        QApplication::postEvent(fenetre, new QMouseEvent(QEvent::MouseButtonRelease, p,
-                                                         fenetre->mapToGlobal(p), Qt::LeftButton,
-                                                         Qt::NoButton, {}));
-    }
+    for (int i = 0; i < 3; ++i)
+        PosteClic(fenetre, p);
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, p);
 }
 
@@ -311,10 +315,17 @@ TEST_P(Singe, AucunEcranNeCasseNiNeBloque) {
                 chien.Avance(ou + " quit");
                 QWidget* quitter = ecran->findChild<QWidget*>("Btn_Quitter_0");
                 ASSERT_NE(quitter, nullptr);
-                if (quitter->isVisibleTo(ecran.get()))
+                if (!quitter->isVisibleTo(ecran.get()))
+                    quitter = ecran->findChild<QWidget*>("Btn_Quitter_1");
+                // Every other time the quit comes while a last click is being handled.
+                if (niveau == 1) {
+                    PosteClic(ecran->windowHandle(),
+                              quitter->mapTo(ecran.get(), quitter->rect().center()));
+                    Geste(ecran.get(), g);
+                    QApplication::processEvents();
+                }
+                if (ecran->isVisible())
                     QTest::mouseClick(quitter, Qt::LeftButton);
-                else
-                    QTest::mouseClick(ecran->findChild<QWidget*>("Btn_Quitter_1"), Qt::LeftButton);
             }
             QApplication::processEvents();
             EXPECT_FALSE(ecran->isVisible());
