@@ -134,6 +134,10 @@ bool LocalisePhoneme::Candidat(const std::string& e, const std::string& son, int
     if (l.graphemes.empty() || static_cast<int>(l.graphemes.size()) > kEtiquettes ||
         static_cast<int>(l.boites.size()) > kBoites)
         return false;
+    // Without a grapheme of the sound the pupil would have no answer.
+    if (std::none_of(l.graphemes.begin(), l.graphemes.end(),
+                     [](const GraphemePlace& g) { return g.son; }))
+        return false;
     const GraphemePlace& dernier = l.graphemes.back();
     return l.graphemes.front().gauche >= kGaucheMin &&
            dernier.gauche + dernier.largeur <= kDroiteMax;

@@ -37,6 +37,9 @@ bool LocaliseSyllabe::Candidat(const std::string& e, const std::string& son, int
     const int points = Compte(ssp, '.');
     if (points < 1 || points > 4 || Compte(sso, '.') != points)
         return false;
+    // A word whose spoken syllables never hold the sound would leave the pupil no answer.
+    if (Fn_LongueurSegment(ssp, son) == 0 || son.empty())
+        return false;
     if (niveau == 0 && Fn_LongueurSegment(ssp, son) >= 3)
         return false;
     // A row wider than the panel would be cut off.

@@ -45,7 +45,10 @@ ParametresGeneraux LitParametres() {
     p.autoInscription = ValeurEntiere(LitCle("[ELV_AUTO_INSCRIPTION]", t)) != 0;
     p.creerGroupe = ValeurEntiere(LitCle("[ELV_CREER_GROUPE]", t)) == 1;
     p.motPasseCrypte = LitCle("[MOP]", t);
-    p.separateur = static_cast<int>(ValeurEntiere(LitCle("[SEPARATEUR]", t)));
+    const std::string separateur = LitCle("[SEPARATEUR]", t);
+    p.separateur = static_cast<int>(ValeurEntiere(separateur));
+    p.separateurLibre = !separateur.empty() && separateur != "0" && separateur != "1" &&
+                        separateur != "2" && separateur != "3";
     return p;
 }
 
@@ -98,7 +101,7 @@ bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPa
     const auto bit = [](bool b) { return b ? "1" : "0"; };
     const std::string mop =
         ValeurSure(CrypteTexte(motPasse, CleMotsDePasse(LesDossiers().programme)));
-    const int separateur = p.separateur >= 0 && p.separateur <= 3 ? p.separateur : 0;
+    const int separateur = p.separateur <= 3 ? p.separateur : 0;
     return CreeChemin(LesDossiers().bilans) &&
            ModifieFichierTexte(
                FichierParametres(), "les param\xE8tres g\xE9n\xE9raux", [&](std::string& t) {
@@ -107,7 +110,8 @@ bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPa
                    t = EcritCle("[ELV_CREER_GROUPE]", t, bit(p.creerGroupe));
                    t = EcritCle("[ELV_AUTO_INSCRIPTION]", t, bit(p.autoInscription));
                    t = EcritCle("[MOP]", t, mop);
-                   t = EcritCle("[SEPARATEUR]", t, std::to_string(separateur));
+                   if (separateur >= 0)
+                       t = EcritCle("[SEPARATEUR]", t, std::to_string(separateur));
                    return true;
                });
 }

@@ -15,12 +15,13 @@ std::string TexteParametresParDefaut();
 bool CreeParametresParDefaut();
 
 struct ParametresGeneraux {
-    bool astuce = true;          // [ASTUCE] empty or 1
-    bool pleinEcran = false;     // [PLEIN_ECRAN] 1
-    bool autoInscription = true; // [ELV_AUTO_INSCRIPTION] other than 0
-    bool creerGroupe = true;     // [ELV_CREER_GROUPE] 1
-    std::string motPasseCrypte;  // [MOP], the teacher password scrambled
-    int separateur = 0;          // [SEPARATEUR] as a number, 0 when absent
+    bool astuce = true;           // [ASTUCE] empty or 1
+    bool pleinEcran = false;      // [PLEIN_ECRAN] 1
+    bool autoInscription = true;  // [ELV_AUTO_INSCRIPTION] other than 0
+    bool creerGroupe = true;      // [ELV_CREER_GROUPE] 1
+    std::string motPasseCrypte;   // [MOP], the teacher password scrambled
+    int separateur = 0;           // [SEPARATEUR] as a number, 0 when absent
+    bool separateurLibre = false; // [SEPARATEUR] holds a hand-written separator (":")
 };
 // A missing file reads every key as empty.
 ParametresGeneraux LitParametres();
@@ -39,9 +40,9 @@ bool EcritMotPasseProfesseur(std::string_view motPasse);
 bool EcritParametre(std::string_view cle, std::string_view valeur);
 
 // The general settings dialog's save, in one write: the four switches as "0" or "1", the
-// teacher password scrambled ("" opens teacher access) and the separator index "0" to "3";
-// every other line of the file stays. A password that is not permitted is refused with a
-// message, and nothing is written.
+// teacher password scrambled ("" opens teacher access) and the separator index "0" to "3"
+// (a negative index keeps the stored separator); every other line of the file stays. A password
+// that is not permitted is refused with a message, and nothing is written.
 bool EcritParametresGeneraux(const ParametresGeneraux& p, std::string_view motPasse);
 
 // The spreadsheet field separator: [SEPARATEUR] "0" or empty gives a tab, "1" ",",

@@ -47,47 +47,32 @@ VueResultat LecteurResultat::Lit(std::string_view ligne) {
         ++q;
     }
     VueResultat v;
+    std::string_view* const champs[] = {&v.date,  &v.lecon,  &v.exercice, &v.niveau,
+                                        &v.items, &v.justes, &v.fausses,  &v.secondes};
+    unsigned lus = 0; // one bit per field already found
     for (const char* p = debut; p < fin;) {
         const char* barre =
             static_cast<const char*>(std::memchr(p, '|', static_cast<size_t>(fin - p)));
         if (!barre)
             barre = fin;
         const size_t n = static_cast<size_t>(barre - p);
-        std::string_view* cible = nullptr;
+        int champ = -1;
         size_t cle = 0;
         if (n >= 3 && p[0] == '[' && p[2] == ']') {
             cle = 3;
-            switch (p[1]) {
-            case 'N':
-                cible = &v.niveau;
-                break;
-            case 'M':
-                cible = &v.items;
-                break;
-            case 'J':
-                cible = &v.justes;
-                break;
-            case 'F':
-                cible = &v.fausses;
-                break;
-            default:
-                break;
-            }
+            const char* const courtes = "NMJF";
+            if (const char* c = std::strchr(courtes, p[1]); c && *c)
+                champ = 3 + static_cast<int>(c - courtes);
         } else if (n >= 4 && p[0] == '[' && p[3] == ']') {
             cle = 4;
             const std::string_view k(p + 1, 2);
-            if (k == "DT")
-                cible = &v.date;
-            else if (k == "ID")
-                cible = &v.lecon;
-            else if (k == "EX")
-                cible = &v.exercice;
-            else if (k == "TP")
-                cible = &v.secondes;
+            champ = k == "DT" ? 0 : k == "ID" ? 1 : k == "EX" ? 2 : k == "TP" ? 7 : -1;
         }
         // The first occurrence wins, as the tagged-text lookup reads it.
-        if (cible && cible->data() == nullptr)
-            *cible = VueSansEspaces(std::string_view(p + cle, n - cle));
+        if (champ >= 0 && !(lus & (1u << champ))) {
+            lus |= 1u << champ;
+            *champs[champ] = VueSansEspaces(std::string_view(p + cle, n - cle));
+        }
         p = barre + 1;
     }
     return v;

@@ -16,6 +16,7 @@
 #include "app/ui/bouton_image.h"
 #include "app/ui/texte_qt.h"
 #include "exercises/mots_fixture.h"
+#include "exercises/tableau_fixture.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_completer.h"
 #include "exercises/ui/ecran_lettre_fausse.h"
@@ -86,15 +87,7 @@ class EcransOrthographe : public ::testing::Test {
     // Starts the slot from the board, plays it with f, and gives the result line without its
     // time.
     template <class E> std::string Joue(int slot, std::function<void(E*)> f) {
-        EcranChoixExercice tableau;
-        tableau.show();
-        EXPECT_TRUE(tableau.Propose(slot));
-        tableau.ChoisitSlot(slot);
-        QuandOuvert<E>(f);
-        Clique(Controle(&tableau, "Btn_Suivant"));
-        const auto lignes = Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n");
-        const std::string l = lignes.size() >= 2 ? lignes[lignes.size() - 2] : "";
-        return l.substr(0, l.find("|[TP]"));
+        return test::JoueDuTableau<E>(d, slot, f);
     }
     // Lines of the practice history ending with the score.
     int Credites(const std::string& score) {

@@ -17,8 +17,7 @@ namespace {
 std::vector<int> Ecarts(const LigneGraphemes& l) {
     std::vector<int> e;
     for (size_t j = 1; j < l.graphemes.size(); ++j)
-        e.push_back(l.graphemes[j].gauche - l.graphemes[j - 1].gauche -
-                    l.graphemes[j - 1].largeur);
+        e.push_back(l.graphemes[j].gauche - l.graphemes[j - 1].gauche - l.graphemes[j - 1].largeur);
     return e;
 }
 
@@ -102,9 +101,11 @@ TEST(LocalisePhoneme, MotsRetenus) {
         // The sound twice; a grapheme sounding across two syllables (taxi's x).
         {test::Entree("polo", "p.o.l.o", "p.o.l.o", "po.lo", "po.lo"), false, false},
         {test::Entree("toxo", "t.o.x.i", "t.o.ks.i", "tok.si", "tok.si"), false, false},
+        // No grapheme of the sound: no answer to give.
+        {test::Entree("lapin", "l.a.p.in", "l.a.p.5", "la.pin", "la.p5"), false, false},
         // Fourteen graphemes: more than the thirteen labels.
-        {test::Entree("abcdefghijklmo", "a.b.c.d.e.f.g.h.i.j.k.l.m.o", "a.b.k.d.e.f.g.a.i.Z.k.l.m.o",
-                      "abcdefg.hijklmo", "abkdefg.aiZklmo"),
+        {test::Entree("abcdefghijklmo", "a.b.c.d.e.f.g.h.i.j.k.l.m.o",
+                      "a.b.k.d.e.f.g.a.i.Z.k.l.m.o", "abcdefg.hijklmo", "abkdefg.aiZklmo"),
          false, false},
         // A long row would run under the right-hand buttons.
         {test::Entree("anticonstitutionnellemo", "anticonstitu.tionnellemo", "a.o", "anti.mo",

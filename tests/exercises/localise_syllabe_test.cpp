@@ -28,6 +28,8 @@ TEST(LocaliseSyllabe, MotsRetenus) {
         // The sound in a spoken syllable of three codes: from level 2 only.
         {test::Entree("trompe", "t.r.o.m.p.e", "t.R.o.m.p.*", "trom.pe", "tRo.mp*"), false, true},
         {test::Entree("rose", "r.o.s.e", "R.o.z.*", "ro.se", "Ro.z*", "02", "1"), false, false},
+        // No spoken syllable holds the sound: no answer to give.
+        {test::Entree("lapin", "l.a.p.in", "l.a.p.5", "la.pin", "la.p5"), false, false},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(LocaliseSyllabe::Candidat(c.entree, "o", 0), c.niveau1) << c.entree;
@@ -36,7 +38,8 @@ TEST(LocaliseSyllabe, MotsRetenus) {
 }
 
 TEST(LocaliseSyllabe, BoitesDeLaLargeurDesSyllabes) {
-    const std::string chapeau = test::Entree("chapeau", "ch.a.p.eau", "S.a.p.o", "cha.peau", "Sa.po");
+    const std::string chapeau =
+        test::Entree("chapeau", "ch.a.p.eau", "S.a.p.o", "cha.peau", "Sa.po");
     const RangeeSyllabes r = LocaliseSyllabe::DisposeSyllabes(chapeau, "o");
     ASSERT_EQ(r.syllabes.size(), 2u);
     // Courier New 48: 576 twips a letter (1229/2048 of an em of 960 twips).

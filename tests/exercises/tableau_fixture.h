@@ -10,29 +10,17 @@
 #include "app/echange.h"
 #include "app/fichiers.h"
 #include "app/texte.h"
+#include "exercises/mots_fixture.h"
 #include "exercises/ui/ecran_choix_exercice.h"
 #include "support/ecrans.h"
 #include "support/fixtures.h"
 
 namespace voliane::test {
 
+// The lesson on the sound o written o, advising the given slots.
 inline void PrepareTableau(DossierTemp& d, const std::string& conseilles) {
     DefinitDossiers(DossiersParDefaut(d.chemin()));
-    std::string liste, groupe = "[NOM]CP\r\n[TSCORE]1\r\n";
-    for (char c = 'a'; c <= 'x'; ++c) {
-        liste += std::string(1, c) + " - Exercice " + c + "\r\n";
-        groupe += std::string("[") + c + "]FMD\r\n";
-    }
-    d.ecrit("Ressources/Liste_Exercices.txt", liste);
-    d.ecrit("Bilans/01___grp.txt", groupe);
-    d.ecrit("Bilans/0103_elv.txt", "[_NOM]Lucie\r\n[_MOP]\r\n");
-    d.ecrit("Lecons/ZOZI/L_001.txt",
-            "[TITRE]Le son o\r\n[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n[EXERCICES]" +
-                conseilles + "\r\n");
-    ChaineEchange() =
-        "[PHONEME]o\r\n[GRAPHEMES]o\r\n[GRAPHIES]\r\n[CHAINE]\r\n[IDENTIFIANT]0103\r\n"
-        "[LECON]ZOZIL_001\r\n[NOM]Lucie\r\n[FICHIER_BILAN]" +
-        TexteDe(d / "Bilans" / "0103_elv.txt") + "\r\n";
+    PrepareTableau(d, "o", "o", conseilles);
 }
 
 // The last result line of the pupil's file.

@@ -134,6 +134,24 @@ TEST_F(ParametresGenerauxTest, PasswordChecksAndAnEmptyPasswordOpensTeacherAcces
     EXPECT_EQ(param(), avant);
 }
 
+TEST_F(ParametresGenerauxTest, AHandWrittenSeparatorStaysUntilAnotherIsChosen) {
+    p.dossier.ecrit("Bilans/param.txt", "[ASTUCE]1\r\n[SEPARATEUR]:\r\n[MOP]\r\n");
+    test::RecueilMessages m;
+    {
+        Parametres_Generaux d;
+        d.show();
+        Coche(Controle(&d, "Coche_PleinEcran"));
+        Clique(Controle(&d, "Btn_Ok"));
+    }
+    EXPECT_EQ(RendSeparateur(), ":");
+    EXPECT_TRUE(LitParametres().pleinEcran);
+    Parametres_Generaux d;
+    d.show();
+    Controle<QComboBox>(&d, "Liste_separateurs")->setCurrentIndex(1);
+    Clique(Controle(&d, "Btn_Ok"));
+    EXPECT_EQ(RendSeparateur(), ",");
+}
+
 class AstuceTest : public ParametresGenerauxTest {
   protected:
     void TearDown() override { Alea().LibereGraine(); }

@@ -383,3 +383,25 @@ TEST(Tableur, AllGroupsFileOnAFolderOfTenThousandFiles) {
     EXPECT_EQ(ExporteTableurGeneral("20240101", [](size_t fait, size_t) { return fait < 5; }).etat,
               EtatExport::Interrompu);
 }
+
+TEST(Lecture, InPlaceReadingAgreesWithTheTaggedTextLookup) {
+    LecteurResultat lecteur;
+    for (const char* ligne :
+         {"[DT]20240315|[ID]CPTML_012|[EX]d|[N]2|[M]15|[J]14|[F]3|[TP]187",
+          "[DT] 20240315 |[ID]CPTML_012|[M]15|[M]16", "[DT]20240315|[ID]ab[N]5|[N]2", "[DT]2024|",
+          "[DT]", "[DT]20240315||[J]3|x|[EX]|[F]-2.5", "[DT]1[DT]2|[NOM]x|[N]1",
+          "[DT]20240315|[ID]A|B|[J]3]|[TP]4", "[DT]20240315|[TP]12 34|[T]9|[TPX]1",
+          "[DT]20240315|[J]\xE9|[ID]L\xE9on|[F]\t3", "[DT]20240315|[EX]a\r|[M]4",
+          "[DT]20240315|[M]|[M]4|[J] |[J]2"}) {
+        const VueResultat v = lecteur.Lit(ligne);
+        const Resultat r = LitResultat(ligne);
+        EXPECT_EQ(v.date, r.date) << ligne;
+        EXPECT_EQ(v.lecon, r.lecon) << ligne;
+        EXPECT_EQ(v.exercice, r.exercice) << ligne;
+        EXPECT_EQ(v.niveau, r.niveau) << ligne;
+        EXPECT_EQ(v.items, r.items) << ligne;
+        EXPECT_EQ(v.justes, r.justes) << ligne;
+        EXPECT_EQ(v.fausses, r.fausses) << ligne;
+        EXPECT_EQ(v.secondes, r.secondes) << ligne;
+    }
+}

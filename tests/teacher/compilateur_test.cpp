@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +55,20 @@ TEST(EcranCompilateur, DeuxPassesPuisTermine) {
     EXPECT_EQ(d.lit(kFichierCompileD), attendu.lit(kFichierCompileD));
     EXPECT_EQ(d.lit(kFichierCompileD), "palais|pati tipa|relais\r\n");
     Alea().LibereGraine();
+}
+
+TEST(EcranCompilateur, QuitterArreteLaCompilation) {
+    const ListeTriee base = Base();
+    test::DossierTemp d;
+    Compilateur ecran(base, d.chemin());
+    ecran.show();
+    test::Clique(test::Controle<QPushButton>(&ecran, "Btn_Compiler"));
+    test::Clique(test::Controle<QPushButton>(&ecran, "Btn_Quitter"));
+    EXPECT_FALSE(ecran.isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(Texte(&ecran, "Etiq_Info"), "Compilation interrompue");
+    EXPECT_FALSE(std::filesystem::exists(d / kFichierCompile));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(EcranCompilateur, DossierIntrouvableSignale) {

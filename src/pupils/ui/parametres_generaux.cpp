@@ -124,6 +124,11 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent) : QDialog(parent) {
     motPasse_[0]->setText(mop);
     motPasse_[1]->setText(mop);
     separateurs_->setCurrentIndex(p.separateur >= 0 && p.separateur <= 3 ? p.separateur : 0);
+    // A separator written by hand (":") stays unless the teacher picks another one.
+    if (p.separateurLibre)
+        connect(separateurs_, &QComboBox::currentIndexChanged, this,
+                [this] { separateurLibre_ = false; });
+    separateurLibre_ = p.separateurLibre;
     // The update reminder and the anonymised exports read this file: it starts here.
     CreeFichierSite();
     anonyme_->setText(VersQt(IdentifiantSite()));
@@ -162,7 +167,7 @@ void Parametres_Generaux::Enregistre() {
     p.astuce = astuce_->isChecked();
     p.creerGroupe = groupes_->isChecked();
     p.autoInscription = inscription_->isChecked();
-    p.separateur = separateurs_->currentIndex();
+    p.separateur = separateurLibre_ ? -1 : separateurs_->currentIndex();
     // A failed write is reported where it happens; the dialog stays open.
     if (!EcritParametresGeneraux(p, motPasse) || !EcritIdentifiantSite(anonyme))
         return;

@@ -25,6 +25,7 @@ class Parametres_Generaux : public QDialog {
     QLineEdit* motPasse_[2] = {};
     QComboBox* separateurs_ = nullptr;
     QLineEdit* anonyme_ = nullptr;
+    bool separateurLibre_ = false;
 };
 
 void OuvreParametresGeneraux(QWidget* parent);

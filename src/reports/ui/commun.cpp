@@ -17,14 +17,6 @@ std::string DateDuJour() {
     return DateResultat(std::chrono::system_clock::now());
 }
 
-Sablier::Sablier() {
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-Sablier::~Sablier() {
-    QApplication::restoreOverrideCursor();
-}
-
 void EcritEtPropose(const std::filesystem::path& fichier, const std::function<bool()>& ecrit,
                     const std::string& question, const std::string& titre) {
     bool bon = false;

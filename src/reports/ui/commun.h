@@ -1,25 +1,18 @@
 #pragma once
-// What the report screens share: the hourglass, and writing a
-// document then offering to open it.
+// What the report screens share: writing a document then offering to open it, and the
+// colour of a bar.
 
 #include <QColor>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "app/ui/sablier.h"
+
 namespace voliane {
 
 // Today as "yyyymmdd", as the documents' names begin.
 std::string DateDuJour();
-
-// The hourglass cursor for as long as it lives.
-class Sablier {
-  public:
-    Sablier();
-    ~Sablier();
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
 
 // Runs ecrit (true when the file was written) under the hourglass; then asks the question
 // titled titre and opens the file on Yes, or says that the file could not be written.

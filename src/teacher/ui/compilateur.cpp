@@ -80,6 +80,14 @@ Compilateur::Compilateur(const ListeTriee& base, std::filesystem::path dossierBa
     tranche_ = new QTimer(this);
     tranche_->setInterval(0);
     connect(tranche_, &QTimer::timeout, this, [this] { avance(); });
+    // Quitting stops the run: the pass under way writes nothing.
+    connect(this, &QDialog::finished, this, [this] {
+        if (!tranche_->isActive())
+            return;
+        tranche_->stop();
+        QApplication::restoreOverrideCursor();
+        info_->setText(QString::fromUtf8("Compilation interrompue"));
+    });
 
     setFixedSize(RectPixels({0, 0, 4500, 3165}, EchelleDe(this)).size());
     HabilleEcran(this);
