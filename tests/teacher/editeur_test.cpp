@@ -248,3 +248,30 @@ TEST_F(EditeurTest, LessonChangedOnAnotherComputerIsNotSilentlyOverwritten) {
 
 } // namespace
 } // namespace voliane
+
+namespace voliane {
+namespace {
+
+TEST(DefautSaisie, WhatATeacherMayType) {
+    struct Cas {
+        const char* texte; // UTF-8
+        bool multiligne;
+        bool accepte;
+    } cas[] = {{"01 - Le son [o] \xE2\x82\xAC", false, true}, // the euro sign is in the code page
+               {"voil\xC3\xA0\nsuite", true, true},
+               {"voil\xC3\xA0\nsuite", false, false},
+               {"x [TITRE]y", false, false},
+               {"a|b", true, false},
+               {"a\tb", false, false},
+               {"\xC5\x82\xC3\xB3"
+                "d\xC5\xBA",
+                false, false}}; // outside the code page
+    for (const Cas& c : cas)
+        EXPECT_EQ(DefautSaisie(QString::fromUtf8(c.texte), "le titre", c.multiligne).empty(),
+                  c.accepte)
+            << c.texte;
+    EXPECT_EQ(DefautSaisie("[PHONEME]o\n[GRAPHEMES]o", "le script", true, true), "");
+}
+
+} // namespace
+} // namespace voliane

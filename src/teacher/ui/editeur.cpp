@@ -186,6 +186,7 @@ void Editeur::construitLecons() {
     entete->setWordWrap(true);
     PoliceTwips(entete, "Arial", 6.75);
     exercices_ = ListeEditeur(l, "Liste_Exercices", {8160, 390, 3480, 5040});
+    exercices_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     marques_ = ListeEditeur(l, "Liste_Jouabilite", {11640, 390, 1260, 5040});
     marques_->setSelectionMode(QAbstractItemView::NoSelection);
     marques_->setFocusPolicy(Qt::NoFocus);
@@ -665,6 +666,8 @@ void Editeur::calculeJouabilite() {
                 niveaux = table_[slot];
         AjouteEntree(marques_, MarqueJouabilite(niveaux));
         QListWidgetItem* item = marques_->item(i);
+        // Row for row beside the exercises, whose check boxes make their rows taller.
+        item->setSizeHint(QSize(0, exercices_->sizeHintForRow(i)));
         item->setForeground(niveaux[0] >= 0 ? QColor(0, 128, 0) : QColor(192, 0, 0));
         item->setToolTip(VersQt(niveaux[0] >= 0
                                     ? "Niveau 1 : " + std::to_string(niveaux[0]) + " mots"

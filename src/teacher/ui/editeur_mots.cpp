@@ -70,7 +70,9 @@ Editeur_Mots::Editeur_Mots(QWidget* parent) : QDialog(parent) {
     nombre_ = EtiquetteEditeur(this, "Etiq_Nombre", {}, {120, 6600, 2280, 255});
     int haut = 120;
     for (const Champ& c : kChamps) {
-        EtiquetteEditeur(this, QString(), QString::fromUtf8(c.libelle), {2520, haut, 3000, 240});
+        // The last label runs above the sound and picture buttons.
+        EtiquetteEditeur(this, QString(), QString::fromUtf8(c.libelle),
+                         {2520, haut, c.index == 5 ? 5880 : 3000, 240});
         auto* s =
             SaisieEditeur(this, QString("Saisie_%1").arg(c.index), {2520, haut + 240, 2880, 300});
         if (c.cyan)
@@ -89,13 +91,17 @@ Editeur_Mots::Editeur_Mots(QWidget* parent) : QDialog(parent) {
     rang_ = BoutonEditeur(this, "Btn_Rang", "Calculer", {4080, haut, 900, 300},
                           QString::fromUtf8("Calculer le niveau de difficulté"));
     haut += 420;
-    noec_ = new QCheckBox(
+    // A check box does not wrap its text: the box and a label beside it.
+    noec_ = new QCheckBox(this);
+    noec_->setObjectName("Coche_NOEC");
+    PlaceTwips(noec_, 2520, haut, 300, 300);
+    auto* ambigu = EtiquetteEditeur(
+        this, "Etiq_NOEC",
         QString::fromUtf8("Ambiguïté de prononciation. Ne pas prendre ce mot en compte dans les "
                           "exercices d'écoute"),
-        this);
-    noec_->setObjectName("Coche_NOEC");
-    PlaceTwips(noec_, 2520, haut, 5880, 300);
-    PoliceTwips(noec_, "Arial", 8.25);
+        {2820, haut, 5580, 480});
+    ambigu->setWordWrap(true);
+    ambigu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cadre_ = new QWidget(this);
     cadre_->setObjectName("cadre");
@@ -105,8 +111,8 @@ Editeur_Mots::Editeur_Mots(QWidget* parent) : QDialog(parent) {
     photo_->setObjectName("photo");
     photo_->setScaledContents(true);
     ecouter_ = BoutonEditeur(this, "Btn_Ecouter", QString::fromUtf8("Écouter"),
-                             {5580, 3300, 1350, 345}, "Lire le mot");
-    image_ = BoutonEditeur(this, "Btn_SelectionImage", "Image...", {7050, 3300, 1350, 345},
+                             {5580, 3345, 1350, 330}, "Lire le mot");
+    image_ = BoutonEditeur(this, "Btn_SelectionImage", "Image...", {7050, 3345, 1350, 330},
                            "Choisir l'image du mot");
 
     const int boutons = 5520;
@@ -126,7 +132,7 @@ Editeur_Mots::Editeur_Mots(QWidget* parent) : QDialog(parent) {
         QString::fromUtf8("L'ajout de nouveaux mots demande de la rigueur, tant dans le codage des "
                           "phonèmes que dans la découpe en unités. Consulter la documentation "
                           "avant tout essai."),
-        {2520, 6000, 5880, 480});
+        {2520, 5970, 5880, 600});
     avis->setWordWrap(true);
     avis->setStyleSheet("color: #800000;");
     auto* tester = BoutonEditeur(this, "Btn_Tester", "&Rapport", {2520, 6600, 1200, 375},
@@ -137,7 +143,11 @@ Editeur_Mots::Editeur_Mots(QWidget* parent) : QDialog(parent) {
                       QString::fromUtf8("Crée la base de mots utilisable en mode joueur."));
     auto* quitter = BoutonEditeur(this, "Btn_Quitter", "&Quitter", {7200, 6600, 1200, 375});
 
-    connect(mots_, &QListWidget::itemClicked, this, [this] { choisitMot(); });
+    // A word chosen with the mouse or the keys; the program's own moves load nothing.
+    connect(mots_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!parProgramme_ && ligne >= 0 && ligne != courant_)
+            choisitMot();
+    });
     connect(nouveauBtn_, &QPushButton::clicked, this, [this] {
         if (quitteMot("On enregistre la modification en cours avant de cr\xE9"
                       "er le mot ?"))
@@ -188,11 +198,10 @@ void Editeur_Mots::montreListe(int selection) {
     nombre_->setText(QString::number(base_.Taille()));
     courant_ = -1;
     if (selection >= 0 && selection < mots_->count()) {
-        mots_->setCurrentRow(selection);
+        selectionne(selection);
         choisitMot();
     } else {
-        mots_->setCurrentRow(-1);
-        mots_->clearSelection();
+        selectionne(-1);
     }
     testeBoutons();
 }
@@ -263,7 +272,7 @@ void Editeur_Mots::choisitMot() {
     if (modifie_ && ligne != courant_) {
         const int avant = courant_;
         if (!quitteMot("On enregistre la modification en cours avant de charger le mot ?")) {
-            mots_->setCurrentRow(avant);
+            selectionne(avant);
             return;
         }
         // A save rewrote the list: find the chosen word again.
@@ -271,7 +280,7 @@ void Editeur_Mots::choisitMot() {
         montreListe();
         if (i < 0)
             return;
-        mots_->setCurrentRow(i);
+        selectionne(i);
     }
     courant_ = mots_->currentRow();
     montreFiche(LitFicheMot(base_.Entrees()[courant_]));
@@ -280,10 +289,17 @@ void Editeur_Mots::choisitMot() {
     testeBoutons();
 }
 
+void Editeur_Mots::selectionne(int ligne) {
+    parProgramme_ = true;
+    mots_->setCurrentRow(ligne);
+    if (ligne < 0)
+        mots_->clearSelection();
+    parProgramme_ = false;
+}
+
 void Editeur_Mots::nouveau() {
     courant_ = -1;
-    mots_->setCurrentRow(-1);
-    mots_->clearSelection();
+    selectionne(-1);
     montreFiche(FicheMot{});
     photo_->clear();
     nouveau_ = true;
@@ -293,8 +309,7 @@ void Editeur_Mots::nouveau() {
 
 void Editeur_Mots::derive() {
     courant_ = -1;
-    mots_->setCurrentRow(-1);
-    mots_->clearSelection();
+    selectionne(-1);
     nouveau_ = true;
     modifie_ = false;
     testeBoutons();

@@ -38,6 +38,7 @@ class Editeur_Mots : public QDialog {
     void montreFiche(const FicheMot& f);
     void montreImage();
     void choisitMot();
+    void selectionne(int ligne);
     bool quitteMot(const char* question);
     void nouveau();
     void derive();
@@ -58,6 +59,7 @@ class Editeur_Mots : public QDialog {
     bool modifie_ = false;
     bool nouveau_ = false;
     bool chargement_ = false;
+    bool parProgramme_ = false;
 
     QListWidget* mots_;
     QLabel* nombre_;
