@@ -228,6 +228,25 @@ TEST_F(EditeurTest, PlayabilityMarksFollowTheExclusions) {
     for (int i = 0; i < marques->count(); ++i)
         change |= marques->item(i)->text().contains("non");
     EXPECT_TRUE(change) << marqueAvant.toStdString();
+
+    // Advising a slot the lesson cannot run at level 1 asks before saving; No keeps the file.
+    auto* exercices = Controle<QListWidget>(e.get(), "Liste_Exercices");
+    int injouable = -1;
+    for (int i = 0; i < marques->count() && injouable < 0; ++i)
+        if (marques->item(i)->text().startsWith("non"))
+            injouable = i;
+    ASSERT_GE(injouable, 0);
+    Coche(exercices, injouable, true);
+    const std::string avantFichier = p.dossier.lit("Lecons/ABCD/L_001.txt");
+    test::RecueilMessages non(false);
+    Clique(Controle(e.get(), "Btn_LeconEnregistrer"));
+    ASSERT_EQ(non.messages.size(), 1u);
+    const char lettre = TexteEntree(exercices, injouable)[0];
+    EXPECT_NE(non.messages[0].texte.find(std::string("\r\n") + lettre + " : trop peu de mots"),
+              std::string::npos)
+        << non.messages[0].texte;
+    EXPECT_EQ(p.dossier.lit("Lecons/ABCD/L_001.txt"), avantFichier);
+    EXPECT_TRUE(e->LeconModifiee());
 }
 
 TEST_F(EditeurTest, LessonChangedOnAnotherComputerIsNotSilentlyOverwritten) {

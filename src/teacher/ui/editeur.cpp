@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 #include "app/dossiers.h"
@@ -750,13 +751,19 @@ bool Editeur::enregistreLecon(bool avertir) {
         const std::string injouables = ConseilsInjouables(l.exercices, table_, lettres_);
         if (!injouables.empty()) {
             std::string liste;
-            for (char c : injouables)
-                liste += (liste.empty() ? "" : ", ") + std::string(1, c);
+            for (char c : injouables) {
+                const auto slot = static_cast<size_t>(
+                    std::find(lettres_.begin(), lettres_.end(), std::string(1, c)) -
+                    lettres_.begin());
+                liste += std::string("\r\n") + c +
+                         (slot < table_.size() && table_[slot][0] == kNonPropose
+                              ? " : le tableau ne le propose pas pour cette le\xE7on"
+                              : " : trop peu de mots au niveau 1");
+            }
             if (!DemandeOuiNon("Cette le\xE7on " +
                                    std::string(l.propose ? "propose" : "conseille") +
-                                   " des exercices qu'elle ne permet pas de jouer, faute de mots "
-                                   "(exercices " +
-                                   liste + ").\r\nVoulez-vous l'enregistrer tout de m\xEAme ?",
+                                   " des exercices qu'elle ne permet pas de jouer :" + liste +
+                                   "\r\nVoulez-vous l'enregistrer tout de m\xEAme ?",
                                titre()))
                 return false;
         }
