@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -36,7 +37,6 @@
 #include "pupils/ui/mot_passe.h"
 #include "pupils/ui/parametres_generaux.h"
 #include "pupils/ui/parametres_groupe.h"
-#include "reports/ui/bilan.h"
 #include "teacher/ui/menu_professeur.h"
 
 using namespace voliane;
@@ -135,7 +135,7 @@ fs::path PrepareEcole(const fs::path& temp, const fs::path& programme) {
 
 // Runs f on the next modal screen once its own event loop shows it; polls by timer, so
 // the screens it opens have event loops of their own.
-void SurModale(QWidget* avant, std::function<void(QWidget*)> f, int essais = 500) {
+void SurModale(QWidget* avant, std::function<void(QWidget*)> f, int essais = 3000) {
     QTimer::singleShot(10, [avant, f, essais] {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w != avant && w->isVisible()) {
@@ -230,12 +230,23 @@ QString CaptureEcrans() {
         w->close();
     });
     Clique(&fenetre, "Btn_Bilan");
-    SurModale(&fenetre, [](QWidget* w) {
-        Clique(w, "Btn_Actualiser");
-        Capture("bilan_groupe", w);
-        w->close();
-    });
-    OuvreBilan(&fenetre);
+    // The teacher menu's own screens, as far as this build has them.
+    const EcransProfesseur ecransMenu = EcransDuMenuProfesseur(fenetre);
+    const auto ouvre = [&fenetre](const std::function<void(QWidget*)>& ecran, const QString& nom,
+                                  const char* bouton) {
+        if (!ecran)
+            return;
+        SurModale(&fenetre, [nom, bouton](QWidget* w) {
+            if (bouton)
+                Clique(w, bouton);
+            Capture(nom, w);
+            w->close();
+        });
+        ecran(&fenetre);
+    };
+    ouvre(ecransMenu.bilanGroupes, "bilan_groupe", "Btn_Actualiser");
+    ouvre(ecransMenu.editeur, "editeur", nullptr);
+    ouvre(ecransMenu.editeurMots, "editeur_mots", nullptr);
 
     ChaineEchange() = "[MOP]lune|[ID_ELV]";
     MotPasse motPasse(&fenetre);
@@ -285,6 +296,27 @@ QString Exercices() {
                   "il n'apparaît pas sur le tableau des exercices.*\n\n";
     }
     return md;
+}
+
+// A screen this build does not have leaves no empty picture: its picture line and the
+// caption under it go.
+QString SansImagesAbsentes(const QString& md) {
+    static const QRegularExpression image(QStringLiteral("^!\\[[^\\]]*\\]\\(ecran:(\\w+)\\)\\s*$"));
+    QStringList lignes = md.split('\n');
+    QStringList garde;
+    for (int i = 0; i < lignes.size(); ++i) {
+        const QRegularExpressionMatch m = image.match(lignes[i]);
+        if (m.hasMatch() && captures.find(m.captured(1)) == captures.end()) {
+            // The blank line and the italic caption that follow.
+            while (i + 1 < lignes.size() && lignes[i + 1].trimmed().isEmpty())
+                ++i;
+            if (i + 1 < lignes.size() && lignes[i + 1].startsWith('*'))
+                ++i;
+            continue;
+        }
+        garde << lignes[i];
+    }
+    return garde.join('\n');
 }
 
 void MiseEnPage(QTextDocument& doc) {
@@ -365,6 +397,7 @@ int main(int argc, char** argv) {
     ChargeBase();
     md.replace("{{menu_non_livre}}", CaptureEcrans());
     md.replace("{{exercices}}", Exercices());
+    md = SansImagesAbsentes(md);
 
     if (argc > 4) {
         QDir().mkpath(argv[4]);

@@ -111,8 +111,11 @@ def taches(data, correspondances):
             continue
         vus.add(fim.lower())
         ssp = f.get("SSP", "")
-        t.ajoute(B + fim + ".mp3", ("mot", VERSION_VOIX, mot, ssp),
-                 lambda out, mot=mot, ssp=ssp: voix.enregistre_mot(voix.texte_du_mot(mot, ssp), out))
+        texte = voix.texte_du_mot(mot, ssp, f.get("SGO", ""), f.get("SGP", ""))
+        # A word read from its spelling keeps the recipe it always had.
+        recette = ("mot", VERSION_VOIX, mot, ssp) + (() if texte == mot else (texte,))
+        t.ajoute(B + fim + ".mp3", recette,
+                 lambda out, texte=texte: voix.enregistre_mot(texte, out))
         code = correspondances.get(mot, "-")
         if code == "-" or not all(images.existe(c) for c in code.split("+")):
             mots_sans_image.append(mot)
@@ -132,7 +135,7 @@ def taches(data, correspondances):
 
     # Instructions, feedback sounds and jingles.
     for nom, phrase in lit_table(os.path.join(MEDIAS, "consignes.txt")).items():
-        t.ajoute(R + nom, ("consigne", VERSION_VOIX, phrase),
+        t.ajoute(R + nom, ("consigne", VERSION_VOIX, phrase, voix.MOTS_PAR_SECONDE),
                  lambda out, phrase=phrase: voix.enregistre_phrase(phrase, out))
     for nom in jingles.JINGLES:
         t.ajoute(R + nom, ("jingle", VERSION_JINGLE, nom),

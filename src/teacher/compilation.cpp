@@ -152,7 +152,6 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
         if (n < 2 || n > kPlaces || Morceaux(ChampMot(entree, "[SSP]"), ssp) != n)
             continue;
         Mot& m = mots_.emplace_back();
-        m.sso = champ;
         m.syllabes = n;
         for (int j = 0; j < n; ++j) {
             m.ecrit[j] = ecrits.Id(sso[j]);

@@ -42,16 +42,15 @@ class SyllabesBase {
   private:
     friend class CompilationSyllabes;
     struct Mot {
-        int syllabes;         // 2 to 5
-        int ecrit[5];         // written piece ids
-        int complet[5];       // written + spoken ids
-        int groupe;           // records equal ignoring case share a group
-        bool multiple;        // its group has another word
-        bool repete;          // it repeats a written piece
-        bool particulier;     // multiple or repete: looked at one by one
-        bool partage;         // another word holds two of its written pieces
-        int plages[10][2];    // per pair of its places, the entries of paires_ holding both
-        std::string_view sso; // [SSO]
+        int syllabes;      // 2 to 5
+        int ecrit[5];      // written piece ids
+        int complet[5];    // written + spoken ids
+        int groupe;        // records equal ignoring case share a group
+        bool multiple;     // its group has another word
+        bool repete;       // it repeats a written piece
+        bool particulier;  // multiple or repete: looked at one by one
+        bool partage;      // another word holds two of its written pieces
+        int plages[10][2]; // per pair of its places, the entries of paires_ holding both
     };
     std::vector<Mot> mots_;
     // The words' [MOT], and their [SSO] without dots, side by side in word order.

@@ -46,18 +46,34 @@ constexpr int kMotsLeconEcrite = 12;
 
 enum class Place { Debut, Fin };
 // Places that French words do not give a sound often enough: no word of a child's
-// vocabulary begins with [gn], ends with [ui], etc. These lessons skip that figure.
+// vocabulary begins with [gn], ends with [ui], begins with [u] (usine) or [z] (zèbre), etc.
+// These lessons skip that figure.
+// A lesson on the weak e written e ([PHONEME]9, [GRAPHEMES]e: cheval, petit) has no word
+// ending with it: a final e is mute or closes the word as a spoken final e.
 struct PlaceRare {
     std::string_view son;
     Place place;
+    std::string_view graphemes = {}; // only the lessons written with these; empty: all
 };
-constexpr PlaceRare kPlacesRares[] = {{"N", Place::Debut}, {"8", Place::Debut}, {"8", Place::Fin},
-                                      {"j", Place::Debut}, {"9", Place::Debut}, {"E", Place::Fin}};
+constexpr PlaceRare kPlacesRares[] = {
+    {"N", Place::Debut}, {"8", Place::Debut}, {"8", Place::Fin},
+    {"j", Place::Debut}, {"9", Place::Debut}, {"E", Place::Fin},
+    {"y", Place::Debut}, {"z", Place::Debut}, {"9", Place::Fin, "e"}};
 
-bool PlaceExemptee(std::string_view son, Place p) {
-    return std::any_of(std::begin(kPlacesRares), std::end(kPlacesRares),
-                       [&](const PlaceRare& r) { return r.son == son && r.place == p; });
+bool PlaceExemptee(std::string_view son, Place p, std::string_view graphemes) {
+    return std::any_of(std::begin(kPlacesRares), std::end(kPlacesRares), [&](const PlaceRare& r) {
+        return r.son == son && r.place == p && (r.graphemes.empty() || r.graphemes == graphemes);
+    });
 }
+
+// Words kept out of a pack for young children: alcohol, tobacco, weapons and what frightens.
+// A word given a harmless picture stays (bouteille, verre); these never come back.
+constexpr std::string_view kMotsEcartes[] = {
+    "alcool",    "arbalète", "bière",     "bombe",     "canon",        "carabine", "cercueil",
+    "champagne", "cigare",   "cigarette", "cimetière", "cocktail",     "crâne",    "dague",
+    "démon",     "diable",   "dynamite",  "fusil",     "mitraillette", "momie",    "pétard",
+    "pipe",      "pistolet", "poignard",  "poison",    "revolver",     "sang",     "seringue",
+    "squelette", "tabac",    "tombe",     "vampire",   "vin",          "whisky",   "zombie"};
 
 class Verificateur {
   public:
@@ -171,6 +187,9 @@ class Verificateur {
         }
         const auto& base = Base();
         rapport_.mots = base.Taille();
+        for (const auto mot : kMotsEcartes)
+            if (IndexMot(base, T(mot)) >= 0)
+                Erreur(T(mot), T("mot écarté d'une base pour de jeunes enfants"));
         std::set<std::string> fims;
         for (int i = 0; i < base.Taille(); ++i) {
             VerifieMot(base[i], fims);
@@ -425,10 +444,10 @@ class Verificateur {
             if (m.mots < minimum)
                 Erreur(ou,
                        std::to_string(m.mots) + T(" mots, il en faut ") + std::to_string(minimum));
-            if (m.debut < kMotsParPlace && !PlaceExemptee(m.son, Place::Debut))
+            if (m.debut < kMotsParPlace && !PlaceExemptee(m.son, Place::Debut, d.graphemes))
                 Erreur(ou, T("trop peu de mots qui commencent par le son : ") +
                                std::to_string(m.debut));
-            if (m.fin < kMotsParPlace && !PlaceExemptee(m.son, Place::Fin))
+            if (m.fin < kMotsParPlace && !PlaceExemptee(m.son, Place::Fin, d.graphemes))
                 Erreur(ou,
                        T("trop peu de mots qui finissent par le son : ") + std::to_string(m.fin));
             if (m.sansMuette < kMotsSansMuette)

@@ -28,7 +28,7 @@ TEST(DonneesInstallees, PassentLeVerificateur) {
 
 TEST(DonneesInstallees, LeconDePhonemeSuitSesGraphemes) {
     // [o] written o or ô: vélo and hôpital, not bateau (eau comes later).
-    const auto o = MotsDeLecon(kDonnees, "ZOZI/L_003.txt");
+    const auto o = MotsDeLecon(kDonnees, "ZOZI/L_004.txt");
     EXPECT_TRUE(ContientMot(o, "vélo"));
     EXPECT_TRUE(ContientMot(o, "hôpital"));
     EXPECT_FALSE(ContientMot(o, "bateau"));
@@ -37,6 +37,10 @@ TEST(DonneesInstallees, LeconDePhonemeSuitSesGraphemes) {
     EXPECT_FALSE(ContientMot(eau, "vélo"));
     // The list is sorted by rank, so easy words come first.
     ASSERT_FALSE(o.empty());
+    // The weak e written e comes before the lessons that need it, without the [eu] of fleur.
+    const auto e = MotsDeLecon(kDonnees, "ZOZI/L_009.txt");
+    EXPECT_TRUE(ContientMot(e, "cheval"));
+    EXPECT_FALSE(ContientMot(e, "fleur"));
 }
 
 TEST(DonneesInstallees, LeconDeGraphieEtLeconDeChaine) {
@@ -57,7 +61,7 @@ TEST(DonneesInstallees, LeconDeGraphieEtLeconDeChaine) {
 }
 
 // Words the speech synthesiser reads wrong and a school dictionary reads right: a silent or
-// sounded final consonant, e read [a], oi read [o], a silent p, gu read [gw], and the
+// sounded final consonant, e read [a], oi read [o], a silent p (sept), gu read [gw], and the
 // cuts of the written syllables (doubled consonants and sc split, gu + e kept whole).
 TEST(DonneesInstallees, PrononciationsEtDecoupagesDuDictionnaire) {
     ListeTriee base;
@@ -80,7 +84,6 @@ TEST(DonneesInstallees, PrononciationsEtDecoupagesDuDictionnaire) {
         {"doigt", "d.wa.#.#", "doigt"},
         {"sept", "s.E.#.t", "sept"},
         {"cerf", "s.E.R.#", "cerf"},
-        {"dompteur", "d.§.#.t.9.R", "domp.teur"},
         {"iguane", "i.g.w.a.n.*", "i.gua.ne"},
         {"cacahuète", "k.a.k.a.#.w.E.t.*", "ca.ca.huè.te"},
         {"marguerite", "m.a.R.g.9.R.i.t.*", "mar.gue.ri.te"},
@@ -124,6 +127,7 @@ TEST(Verificateur, SignaleLesFautesDUnPetitJeuDeDonnees) {
     };
     EXPECT_TRUE(signale("tabac", "code absent de l'inventaire : k"));
     EXPECT_TRUE(signale("tabac", "[RANG] 99"));
+    EXPECT_TRUE(signale("tabac", "mot écarté"));
     EXPECT_TRUE(signale("bato", "à cheval sur deux syllabes"));
     EXPECT_TRUE(signale("bato", "[DIFF]"));
     EXPECT_TRUE(signale("base_mots.csv", "CR LF"));

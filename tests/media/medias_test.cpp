@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -217,7 +218,9 @@ TEST(MediasDuPack, ChaqueEnregistrementSeDecodeEtSonne) {
         }
         double rms = ech.empty() ? 0 : std::sqrt(somme / ech.size()) / 32768.0;
         auto [avant, apres] = Silences(Enveloppe(ech.data(), ech.size(), 22050));
-        if (son.secondes < 0.2 || son.secondes > 4.0)
+        // An instruction said calmly lasts longer than a word or a sound.
+        const bool consigne = CommencePar(rel.filename().string(), "Com_");
+        if (son.secondes < 0.2 || son.secondes > (consigne ? 10.0 : 4.0))
             mauvais.push_back(rel.generic_string() + " (lasts " + std::to_string(son.secondes) +
                               " s)");
         else if (crete < 0.25 * 32768 || rms < 0.02)
@@ -266,6 +269,42 @@ TEST(MediasDuPack, ChaquePhonemeSeDitCommeEnClasse) {
     }
     EXPECT_GE(vus, 20) << "phoneme inventory not read";
     EXPECT_TRUE(mauvais.empty()) << mauvais.size() << " badly said:" << Liste(mauvais);
+}
+
+// Every instruction at a young child's pace: about three words a second at most, counted
+// on the text the voice was given.
+TEST(MediasDuPack, ChaqueConsigneSeDitCalmement) {
+    Melangeur m;
+    ASSERT_TRUE(m.ouvert()) << Mix_GetError();
+    const std::string textes =
+        ChargeTexte(test::DossierSources() / "tools" / "medias" / "consignes.txt");
+    std::vector<std::string> rapides;
+    int vues = 0;
+    for (const auto& l : Decoupe(textes, "\n")) {
+        const auto tab = l.find('\t');
+        if (l.empty() || l[0] == '#' || tab == std::string::npos)
+            continue;
+        int mots = 0;
+        bool dansMot = false;
+        for (size_t i = tab + 1; i < l.size(); ++i) {
+            const bool lettre = std::isalnum(static_cast<unsigned char>(l[i])) ||
+                                static_cast<unsigned char>(l[i]) >= 0x80 || l[i] == '\'';
+            mots += lettre && !dansMot;
+            dansMot = lettre;
+        }
+        Son son;
+        if (!Decode(m, Pack() / "Ressources" / l.substr(0, tab), son))
+            continue; // reported by the decoding test
+        ++vues;
+        auto [avant, apres] =
+            Silences(Enveloppe(son.echantillons.data(), son.echantillons.size(), 22050));
+        const double parole = son.secondes - avant - apres;
+        if (parole <= 0 || mots / parole > 3.0)
+            rapides.push_back(l.substr(0, tab) + " (" + std::to_string(mots) + " words in " +
+                              std::to_string(parole) + " s)");
+    }
+    EXPECT_GE(vues, 18) << "instruction texts not read";
+    EXPECT_TRUE(rapides.empty()) << rapides.size() << " said too fast:" << Liste(rapides);
 }
 
 TEST(MediasDuPack, LePackResteSousSoixanteMegaoctets) {

@@ -2,7 +2,9 @@
 // cut short at every step.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -160,6 +162,10 @@ TEST_F(GroupesTest, AnEditLocksTheGroupListUntilSavedAndTheSaveKeepsOtherLines) 
     auto* nom = Controle<QLineEdit>(d.get(), "Saisie_Nom");
     nom->clear();
     QTest::keyClicks(nom, "CP [matin]|B");
+    // What the group file cannot hold is refused at typing.
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ω"));
+    QApplication::sendEvent(nom, &omega);
+    EXPECT_EQ(nom->text(), "CP matin|B");
     EXPECT_TRUE(d->Modifie());
     for (const char* n : {"Liste_groupes", "Btn_SupprimerGroupe", "Btn_MonterGroupe"})
         EXPECT_FALSE(actif(d.get(), n)) << n;

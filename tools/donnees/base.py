@@ -291,6 +291,12 @@ def lit_mots():
             ordre.append(mot)
     return [(m, DIFFICULTES.get(m, vus[m.lower()])) for m in ordre]
 
+def lit_ecartes():
+    """Words kept out of a base for young children: the data checker's list."""
+    source = open(os.path.join(RACINE, "src", "teacher", "verification_donnees.cpp"), encoding="utf-8").read()
+    bloc = re.search(r"kMotsEcartes\[\] = \{(.*?)\};", source, re.S)
+    return set(re.findall(r'"([^"]+)"', bloc.group(1))) if bloc else set()
+
 def lit_retraits():
     """Words of mots.txt kept out of the base (retraits.txt, written by retraits.py)."""
     chemin = os.path.join(ICI, "retraits.txt")
@@ -301,7 +307,8 @@ def lit_retraits():
 def lignes_base(avec_retraits=True):
     """The base's lines, sorted, and the words that could not be cut."""
     charge_corrections()
-    mots = lit_mots()
+    ecartes = lit_ecartes()
+    mots = [(m, d) for m, d in lit_mots() if m not in ecartes]
     if avec_retraits:
         retraits = lit_retraits()
         mots = [(m, d) for m, d in mots if m not in retraits]

@@ -10,8 +10,11 @@ DOSSIER = os.path.join(RACINE, "data", "Lecons", "ZOZI")
 # the slots that the data checker finds unplayable at level 1 are taken out of it.
 
 # (title, comment, script lines, advised slots, excluded words)
+SON_E = ("Le son [e] écrit e", "La lettre e sans accent, à la fin d'une syllabe, se lit [e] : un son court et doux (che-val, pe-tit, re-nard, cerise). Ne pas le confondre avec [é]. Quand e est suivi de deux consonnes (herbe, perle), il se lit [è] : ce sera pour la leçon 21.",
+  ["[PHONEME]9", "[GRAPHEMES]e", "[POSITION]111"], "abefghlvwx", "")
+
 LECONS = [
- ("Le son [a]", "Premier son de la méthode. Faire dire [a] en ouvrant bien la bouche, puis chercher des mots qui commencent ou finissent par [a] : ami, papa, chocolat.|Les mots de la leçon sont écrits avec a, à ou â.",
+ ("Le son [a]", "Premier son de la méthode. Faire dire [a] en ouvrant bien la bouche, puis chercher des mots qui commencent ou finissent par [a] : avion, papa, chocolat.|Les mots de la leçon sont écrits avec a, à ou â.",
   ["[PHONEME]a", "[GRAPHEMES]a.à.â", "[POSITION]111"], "abdghvwx", ""),
  ("Le son [i]", "Faire sourire l'enfant en disant [i]. Le son s'écrit i, î ou y (stylo, cygne).|Faire repérer le point sur le i.",
   ["[PHONEME]i", "[GRAPHEMES]i.î.y", "[POSITION]111"], "abcdghvwx", ""),
@@ -21,13 +24,13 @@ LECONS = [
   ["[PHONEME]y", "[GRAPHEMES]u.û", "[POSITION]111"], "abcdghvwx", ""),
  ("Le son [é] écrit é", "Le son [é] avec l'accent aigu (vélo, bébé, école). Montrer l'accent qui « monte ».",
   ["[PHONEME]e", "[GRAPHEMES]é", "[POSITION]111"], "abcdeghvwx", ""),
- ("Le son [è] écrit è, ê, e", "Le son [è] s'écrit è (chèvre), ê (fête, forêt), ou e devant deux consonnes (herbe, perle) et devant une consonne finale qui se prononce (mer, hiver).",
+ ("Le son [è] écrit è, ê, e", "Le son [è] s'écrit è (chèvre), ê (fête, forêt), ou e devant deux consonnes (herbe, perle) et devant une consonne finale qui se prononce (mer, cerf) : cette leçon vient après les consonnes dont elle a besoin.",
   ["[PHONEME]E", "[GRAPHEMES]è.ê.e", "[POSITION]111"], "abdeghvwx", ""),
- ("Le son [l]", "Première consonne : le son [l] se prolonge, on peut le « chanter ». Lire les syllabes la, li, lo, lu.",
+ ("Le son [l]", "Première consonne, dès la troisième leçon : le son [l] se prolonge, on peut le « chanter ». Lire les syllabes la, li, puis lo, lu quand o et u sont vus.",
   ["[PHONEME]l", "[GRAPHEMES]l.ll", "[POSITION]111"], "abcdefghlvwx", ""),
  ("Le son [m]", "Le son [m] se dit bouche fermée : mmmm. Lire ma, mi, mo, mu, puis des mots comme moto, ami, pomme.",
   ["[PHONEME]m", "[GRAPHEMES]m.mm", "[POSITION]111"], "abdefghlvwx", ""),
- ("Le son [r]", "Le son [r] se dit au fond de la bouche. S'entraîner avec ra, ri, ro, ru et des mots comme rat, mer, arbre.",
+ ("Le son [r]", "Le son [r] se dit au fond de la bouche. S'entraîner avec ra, ri, ro, ru et des mots comme rat, radis, arbre.",
   ["[PHONEME]R", "[GRAPHEMES]r.rr", "[POSITION]111"], "abcdefghlvwx", ""),
  ("Le son [s] écrit s, ss", "Le son [s] siffle comme un serpent. Il s'écrit s ou ss (sac, poisson). Entre deux voyelles, un seul s fait [z] : voir plus tard.",
   ["[PHONEME]s", "[GRAPHEMES]s.ss", "[POSITION]111"], "abdefghlvwx", ""),
@@ -61,11 +64,11 @@ LECONS = [
   ["[PHONEME]Z", "[GRAPHEMES]j.g.ge", "[POSITION]111"], "abdefghlrvwx", ""),
  ("Le son [z] écrit z, s", "Le son [z] bourdonne comme une abeille. Il s'écrit z (zèbre) ou s entre deux voyelles (rose, maison).",
   ["[PHONEME]z", "[GRAPHEMES]z.s.zz", "[POSITION]111"], "abdefghlrvwx", ""),
- ("Le son [in]", "Le son [in] s'écrit in, im, ain, ein, en, un, um, yn ou ym (lapin, grimper, pain, peinture, chien, parfum, lynx).",
+ ("Le son [in]", "Le son [in] s'écrit in, im, ain, ein, en, un, um, yn ou ym (lapin, grimper, pain, peinture, chien, parfum, lynx). Dans oin (foin, poing, pingouin), on entend [w] puis [in].",
   ["[PHONEME]5", "[GRAPHEMES]in.im.ain.aim.ein.en.un.um.yn.ym", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [eu]", "Le son [eu] s'écrit eu, œu, ue ou e (feu, fleur, cœur, cheval). On ne distingue pas ici le [eu] fermé de feu et le [eu] ouvert de fleur.",
+ ("Le son [eu]", "Le son [eu] s'écrit eu, œu ou ue (feu, fleur, cœur) ; les mots où e se lit [e] (cheval, leçon 09) reviennent ici, car la base de mots ne sépare pas les deux sons. On ne distingue pas le [eu] fermé de feu et le [eu] ouvert de fleur.",
   ["[PHONEME]9", "[GRAPHEMES]eu.œu.e.ue", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), aî (chaîne), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è et ê (leçon 06).",
+ ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), aî (chaîne), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è, ê et e (leçon 21).",
   ["[PHONEME]E", "[GRAPHEMES]ai.ei.et.aî", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [o] écrit au, eau", "Le son [o] s'écrit aussi au (autruche) et eau (bateau, oiseau). eau se trouve souvent à la fin des mots.",
   ["[PHONEME]o", "[GRAPHEMES]au.eau.eaux", "[POSITION]111"], "abcdefghlrvwx", ""),
@@ -82,12 +85,10 @@ LECONS = [
 ]
 
 GRAPHIES = [
- ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.|Les mots en oin (foin, poing) ont leur propre leçon.",
+ ("Les lettres oi", "o et i ensemble se lisent [oi] (roi, étoile, poisson). Les deux sons [w] et [a] sont dits ensemble.|Dans oin (foin, poing), on entend [w] puis [in] : ces mots sont vus avec le son [in].",
   ["[GRAPHIE]oi/wa", "[GRAPHIE]oî/wa"], "ijklmopqrstuvwx", ""),
  ("Les lettres ph", "p et h ensemble se lisent [f] (phoque, dauphin, téléphone).",
   ["[GRAPHIE]ph/f"], "ijklmopqrstuvwx", ""),
- ("Les lettres oin", "o, i et n ensemble se lisent [oin] (foin, poing, pingouin).",
-  ["[GRAPHIE]oin/w", "[GRAPHIE]ouin/w"], "ijklmopqrstuvwx", ""),
  ("La lettre x", "x se lit le plus souvent [ks] (taxi, boxeur, saxophone), parfois [s] (six, dix) ; à la fin des mots, il est souvent muet (croix, deux).",
   ["[GRAPHIE]x"], "ijklmopqrstuvwx", ""),
  ("La lettre h", "La lettre h seule ne se prononce pas (hibou, hérisson) ; elle ne compte qu'avec c ou p, dans ch et ph.",
@@ -225,7 +226,26 @@ def ecrit(nom, lignes):
         fh.write(("\r\n".join(lignes) + "\r\n").encode("cp1252"))
 
 def dans_l_ordre():
-    return LECONS[:21] + GRAPHIES[:1] + LECONS[21:27] + GRAPHIES[1:2] + LECONS[27:] + GRAPHIES[2:] + CHAINES
+    """The teaching order: two vowels, then a first consonant so that syllables are read in
+    the first weeks; the other vowels and the frequent consonants, with the weak e before
+    the lessons whose words need it; e before two consonants once those consonants are
+    known; then the sounds written with several letters, the letter strings and the silent
+    letters."""
+    par_titre = {l[0]: l for l in LECONS}
+    def L(titre):
+        return par_titre[titre]
+    return [L("Le son [a]"), L("Le son [i]"), L("Le son [l]"), L("Le son [o]"),
+            L("Le son [u] écrit u"), L("Le son [m]"), L("Le son [é] écrit é"), L("Le son [r]"),
+            SON_E, L("Le son [s] écrit s, ss"), L("Le son [t]"), L("Le son [p]"), L("Le son [n]"),
+            L("Le son [d]"), L("Le son [v]"), L("Le son [f] écrit f, ff"), L("Le son [ou]"),
+            L("Le son [ch]"), L("Le son [b]"), L("Le son [k] écrit c, k, qu"),
+            L("Le son [è] écrit è, ê, e"), GRAPHIES[0], L("Le son [on]"), L("Le son [an]"),
+            L("Le son [g] écrit g, gu"), L("Le son [j] écrit j, g, ge"), L("Le son [z] écrit z, s"),
+            L("Le son [in]"), L("Le son [eu]"), L("Le son [è] écrit ai, ei, et"),
+            L("Le son [o] écrit au, eau"), GRAPHIES[1], L("Le son [é] écrit er, ez"),
+            L("Le son [gn]"), L("Le son [ill]"), L("Le son [ui]"), L("Le son [s] écrit c, ç")] + \
+        GRAPHIES[2:] + CHAINES
+
 
 def jouables(verificateur):
     """The slots each lesson runs at level 1, as the data checker's playability table gives
@@ -286,7 +306,9 @@ def main():
             lignes[3] = "[EXERCICES]" + gardes
             ecrit(nom, lignes)
     ecrit("descriptif.txt", ["[TITRE]ZOZI - Méthode de lecture du CP", "[IMAGE]zozi.jpg",
-        "[COMMENTAIRE]Méthode installée avec le programme : les voyelles, puis les consonnes les plus fréquentes, "
+        "[COMMENTAIRE]Méthode installée avec le programme : deux voyelles, puis une première consonne pour lire "
+        "des syllabes dès les premières semaines ; les autres voyelles et les consonnes les plus fréquentes, "
+        "avec le son [e] écrit e avant les leçons qui en ont besoin et e devant deux consonnes après ses consonnes ; "
         "puis les sons écrits avec plusieurs lettres, les groupes de consonnes et les lettres muettes. "
         # One line on the pupil screen, where a "|" would show as it is.
         "Chaque leçon choisit ses mots dans la base de mots ; sur ce modèle, le maître peut créer sa propre méthode dans la gestion des progressions."])

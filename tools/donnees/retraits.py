@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Writes tools/donnees/retraits.txt: the words of mots.txt that leave the base because no
-picture of tools/medias shows them.
+picture of tools/medias shows them clearly.
 
-Every such word goes, unless a lesson needs it to keep the data checker's figures (words,
-words opening and ending with the sound, words without a silent letter, short words, the
-sound-at-the-start and sound-at-the-end slots it advises), or a lesson text gives it as an
-example, or a test of the installed data names it, or the base would fall under its minimum.
-A word that gets a picture later comes back at the next run. Then run base.py, lecons.py and tools/genere_medias.py.
+Every such word goes: a child who cannot read names the word from its picture, so no word
+is kept with a placeholder. The tool then says which lessons fall under the data checker's
+figures (words, words opening and ending with the sound, words without a silent letter,
+short words, the sound-at-the-start and sound-at-the-end slots it advises), which words
+without a picture would mend them, which words the lesson texts or the tests of the
+installed data name, and whether the base keeps its minimum: give those a picture, or add
+pictured words to mots.txt. A word that gets a picture comes back at the next run. Then run
+base.py, lecons.py and tools/genere_medias.py.
 """
 import os
 import re
@@ -23,10 +26,15 @@ import genere_medias  # noqa: E402
 import images  # noqa: E402
 
 # The checker's figures (src/teacher/verification_donnees.cpp).
-MINIMUM_BASE = 1000
+MINIMUM_BASE = 1300
 MOTS_LECON, MOTS_SON_RARE, SONS_RARES = 40, 20, "N8w"
 PAR_PLACE, SANS_MUETTE, MOTS_ECRITS = 12, 15, 12
-PLACES_RARES = {("N", 0), ("8", 0), ("8", 1), ("j", 0), ("9", 0), ("E", 1)}
+PLACES_RARES = {("N", 0), ("8", 0), ("8", 1), ("j", 0), ("9", 0), ("E", 1), ("y", 0), ("z", 0)}
+# The weak e written e never ends a word.
+PLACES_RARES_ECRITES = {("9", 1, "e")}
+
+# While the lessons lack pictured words, the words they need stay with a placeholder.
+PROVISOIRE = True
 
 # Words that a picture can hardly show: kept only when no other word does the lesson's job.
 PEU_MONTRABLES = set("""
@@ -93,6 +101,7 @@ def proteges(mots):
 class Lecon:
     def __init__(self, script, exclus, tout):
         self.p = script[0][9:] if script[0].startswith("[PHONEME]") else ""
+        self.g = script[1][11:] if self.p else ""
         self.part = {}
         for f in lecons.selection(tout, script, exclus):
             _, deb, fin, sm, court = lecons.figures([f], self.p)
@@ -119,7 +128,8 @@ class Lecon:
             return max(0, MOTS_ECRITS - n)
         m = [(MOTS_SON_RARE if self.p in SONS_RARES else MOTS_LECON) - n,
              0 if (self.p, 0) in PLACES_RARES else PAR_PLACE - deb,
-             0 if (self.p, 1) in PLACES_RARES else PAR_PLACE - fin,
+             0 if (self.p, 1) in PLACES_RARES or (self.p, 1, self.g) in PLACES_RARES_ECRITES
+             else PAR_PLACE - fin,
              SANS_MUETTE - sm, 2 * n - 3 * court]
         if self.rime:
             m += [6 - s[5], 3 - s[6]]
@@ -128,7 +138,7 @@ class Lecon:
         return sum(max(0, x) for x in m)
 
 
-def choisit(tout, illustres, gardes):
+def choisit(tout, illustres, gardes, minimum=MINIMUM_BASE):
     fiche = {f["MOT"]: f for f in tout}
     garde = set(illustres) | set(gardes)
     ls = [Lecon(script, exclus, tout) for _, _, script, _, exclus in lecons.dans_l_ordre()]
@@ -159,7 +169,7 @@ def choisit(tout, illustres, gardes):
             if m in l.part:
                 sommes[k] = [a + b for a, b in zip(sommes[k], l.part[m])]
                 manques[k] = l.manque(sommes[k])
-    pour_nombre = sorted(restants, key=preference)[:max(0, MINIMUM_BASE - len(garde))]
+    pour_nombre = sorted(restants, key=preference)[:max(0, minimum - len(garde))]
     garde.update(pour_nombre)
     return garde, pour_lecons, pour_nombre, sum(manques)
 
@@ -171,20 +181,25 @@ def main():
     mots = [f["MOT"] for f in tout]
     illustres = avec_image(mots)
     gardes = proteges(mots)
-    garde, pour_lecons, pour_nombre, reste = choisit(tout, illustres, gardes)
+    # The words a lesson would need, chosen among all, tell what a picture would mend.
+    garde, pour_lecons, _, _ = choisit(tout, illustres, (), minimum=0)
+    if not PROVISOIRE:
+        garde = set(illustres)
     retraits = sorted((m for m in mots if m not in garde), key=str.lower)
     with open(os.path.join(ICI, "retraits.txt"), "w", encoding="utf-8") as f:
-        f.write("# Mots de mots.txt hors de la base : aucune image ne les montre (écrit par retraits.py).\n")
+        f.write("# Mots de mots.txt hors de la base : aucune image claire ne les montre (écrit par retraits.py).\n")
         for k in range(0, len(retraits), 12):
             f.write(" ".join(retraits[k:k + 12]) + "\n")
-    sans = sorted(m for m in garde if m not in illustres)
-    print("%d mots, %d avec image, %d retirés" % (len(garde), len(garde) - len(sans), len(retraits)))
-    print("sans image, cités par les leçons ou les tests :", " ".join(sorted(m for m in gardes if m not in illustres)))
-    print("sans image, gardés pour les leçons :", " ".join(pour_lecons))
-    print("sans image, gardés pour le nombre de mots :", " ".join(pour_nombre))
-    if reste:
-        print("leçons encore en dessous des chiffres du vérificateur :", reste)
-    return 1 if reste else 0
+    print("%d mots, %d avec image, %d retirés" % (len(garde), len(garde & illustres), len(retraits)))
+    cites = sorted(m for m in gardes if m not in illustres)
+    if cites:
+        print("sans image, cités par les leçons ou les tests :", " ".join(cites))
+    if pour_lecons:
+        print("leçons sous les chiffres du vérificateur ; une image pour ces mots les aiderait :",
+              " ".join(pour_lecons))
+    if len(garde & illustres) < MINIMUM_BASE:
+        print("la base a moins de %d mots : ajoutez des mots illustrés à mots.txt" % MINIMUM_BASE)
+    return 1 if pour_lecons or len(garde & illustres) < MINIMUM_BASE else 0
 
 
 if __name__ == "__main__":

@@ -2,7 +2,9 @@
 
 A picture id is a Twemoji code point sequence ("1f41d"), or a set prefix and an icon
 name from one of the Iconify sets ("openmoji:lamb", "noto:goat", "fluent:broom",
-"game:anvil"); a silhouette of game: is filled with its colour ("game:anvil@8d6e63").
+"emojione:bread", "fxemoji:lamb", "noto-v1:goat", "streamline:ewe", "fluent3d:broom",
+"flatcolor:globe", "game:anvil"), or "dessin:name", a picture drawn for this program in
+dessins_mots/name.svg; a silhouette of game: is filled with its colour ("game:anvil@8d6e63").
 """
 import io
 import json
@@ -24,7 +26,9 @@ MARGE = 28
 
 ICONIFY = os.path.join(ICI, "node_modules", "@iconify-json")
 JEUX = {"openmoji": "openmoji", "noto": "noto", "fluent": "fluent-emoji-flat",
-        "game": "game-icons"}
+        "game": "game-icons", "emojione": "emojione", "emojione-v1": "emojione-v1",
+        "fxemoji": "fxemoji", "noto-v1": "noto-v1", "streamline": "streamline-emojis",
+        "fluent3d": "fluent-emoji", "flatcolor": "flat-color-icons"}
 COULEUR_SILHOUETTE = "#5b7fb8"  # a calm blue beside the colour emoji
 _jeux_charges = {}
 _verrou = threading.Lock()
@@ -47,10 +51,24 @@ def _jeu(prefixe):
         return _jeux_charges[prefixe]
 
 
+DESSINS = os.path.join(ICI, "dessins_mots")
+
+
+def svg_dessin(nom):
+    """The SVG text of "dessin:name", a picture drawn for this program, or None."""
+    chemin = os.path.join(DESSINS, nom + ".svg")
+    if not re.fullmatch(r"[a-z0-9_]+", nom) or not os.path.exists(chemin):
+        return None
+    with open(chemin, encoding="utf-8") as f:
+        return f.read()
+
+
 def svg_iconify(ident):
     """The SVG text of "prefix:name[@colour]", or None when the set lacks it."""
     prefixe, _, nom = ident.partition(":")
     nom, _, couleur = nom.partition("@")
+    if prefixe == "dessin":
+        return svg_dessin(nom)
     if prefixe not in JEUX:
         return None
     jeu = _jeu(prefixe)

@@ -12,8 +12,8 @@ import unicodedata
 
 VOIX = "fr"
 DEBIT_MOT = 125  # words per minute: a word said slowly and clearly for a child
-DEBIT_PHRASE = 145
-DUREE_MAX_PHRASE = 3.8  # seconds; a longer instruction is said faster
+DEBIT_PHRASE = 130
+MOTS_PAR_SECONDE = 2.8  # an instruction's pace at most: calm enough for a young child
 
 # Our phoneme codes -> espeak-ng's French phoneme names.
 VERS_ESPEAK = {
@@ -51,18 +51,23 @@ def prononciation_espeak(mot):
     return re.sub("y(?=[a@eE9io§u5])", "8", res)
 
 
+# A mute e said in school syllabification (ca.de.nas, bat.te.rie) is the short, weak
+# schwa, not the full eu of feu: the word's phonemes mark it with this sign.
+SCHWA = "°"
+
+
 def _syllabe_espeak(syl, derniere):
     """One spoken syllable in espeak-ng's names; eu and o open in a closed syllable."""
     if derniere:
         syl = syl.rstrip("*")
     out = []
     for k, c in enumerate(syl):
-        ferme = any(x not in VOYELLES for x in syl[k + 1:])
+        ferme = any(x not in VOYELLES and x != SCHWA for x in syl[k + 1:])
         if c == "9":
             out.append("W" if ferme else "Y")
         elif c == "o":
             out.append("O" if ferme else "o")
-        elif c == "*":
+        elif c in ("*", SCHWA):
             out.append("@")
         elif c in VERS_ESPEAK:
             out.append(VERS_ESPEAK[c])
@@ -75,27 +80,50 @@ def phonemes_espeak(ssp):
     syls = [s for s in ssp.split(".") if s]
     if not syls:
         return ""
-    if len(syls) > 1 and not any(c in VOYELLES - {"*"} for c in syls[-1]):
+    if len(syls) > 1 and not any(c in (VOYELLES - {"*"}) | {SCHWA} for c in syls[-1]):
         fin = syls.pop()
         syls[-1] += fin
     parts = [_syllabe_espeak(s, k == len(syls) - 1) for k, s in enumerate(syls)]
     parts[-1] = "'" + parts[-1]
     texte = parts[0]
     for k in range(1, len(parts)):
-        # An i before a vowel or a glide turns into a glide in this voice
-        # ("kiwi" said "kyoui"): a short pause keeps its syllable.
+        # An i before a vowel or a glide turns into a glide in this voice ("kiwi" said
+        # in one syllable, "kjwi"): a j glide after it keeps its syllable, with no pause.
         if syls[k - 1][-1:] == "i" and syls[k][:1] in VOYELLES | set("wj8"):
-            texte += "_"
+            if syls[k][:1] != "j":
+                texte += "j"
         texte += parts[k]
     return "[[" + texte + "]]"
 
 
-def texte_du_mot(mot, ssp):
+def marque_schwas(ssp, sgo, sgp):
+    """The spoken syllables with every eu that a written e gives (a mute e said, as in
+    cheval or cadenas) marked as the weak schwa."""
+    if not sgo or not sgp:
+        return ssp
+    schwas, k = set(), 0
+    for g, p in zip(sgo.split("."), sgp.split(".")):
+        if p == "#":
+            continue
+        if g == "e" and p == "9":
+            schwas.add(k)
+        k += len(p)
+    res, k = "", 0
+    for c in ssp:
+        if c == ".":
+            res += c
+            continue
+        res += SCHWA if k in schwas else c
+        k += 1
+    return res
+
+
+def texte_du_mot(mot, ssp, sgo="", sgp=""):
     """What espeak-ng is given for a word: its spelling when the voice reads it as the
-    base says, else the base's own phonemes."""
+    base says, else the base's own phonemes (a said mute e as a weak schwa)."""
     attendu = ssp.replace(".", "").replace("*", "")
     if attendu and prononciation_espeak(mot) != attendu:
-        return phonemes_espeak(ssp)
+        return phonemes_espeak(marque_schwas(ssp, sgo, sgp))
     return mot
 
 
@@ -129,16 +157,17 @@ def enregistre_mot(texte, mp3):
 
 
 def enregistre_phrase(texte, mp3):
-    """An instruction; said a little faster when it would last too long."""
+    """An instruction, said calmly: slowed down until it keeps to a child's pace."""
     debit = DEBIT_PHRASE
+    mots = len(re.findall(r"[\w'’-]+", texte))
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "brut.wav")
         while True:
             _espeak(texte, wav, debit)
             d = duree(wav) - 0.3
-            if d <= DUREE_MAX_PHRASE or debit >= 200:
+            if d <= 0 or mots / d <= MOTS_PAR_SECONDE or debit <= 90:
                 break
-            debit = min(200, int(debit * d / DUREE_MAX_PHRASE) + 5)
+            debit = max(90, int(debit * d * MOTS_PAR_SECONDE / mots) - 3)
         finit_enregistrement(wav, mp3)
 
 

@@ -31,6 +31,13 @@ std::string DepuisQt(const QString& texte, bool* ok) {
     return r;
 }
 
+QValidator::State ValideurStockable::validate(QString& texte, int&) const {
+    for (QChar c : texte)
+        if (interdits_.contains(c))
+            return Invalid;
+    return TexteStockable(texte) ? Acceptable : Invalid;
+}
+
 bool TexteStockable(const QString& texte) {
     bool ok = true;
     DepuisQt(texte, &ok);

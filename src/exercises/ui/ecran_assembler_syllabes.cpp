@@ -8,6 +8,7 @@
 #include "app/ui/ecran.h"
 #include "app/ui/etiquette_cliquable.h"
 #include "app/ui/ressources.h"
+#include "app/ui/sablier.h"
 #include "app/ui/texte_qt.h"
 #include "exercises/ui/etiquettes_pieces.h"
 #include "exercises/ui/photo_mot.h"
@@ -89,7 +90,13 @@ void EcranAssemblerSyllabes::ActiveBoutonsPanneau(bool actifs) {
 }
 
 void EcranAssemblerSyllabes::DebutItem() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Disposition();
+    QApplication::processEvents();
+    ActiveBoutonsPanneau(true);
+}
+
+void EcranAssemblerSyllabes::Disposition() {
+    Sablier sablier;
     QApplication::processEvents();
     BloqueSuivant();
     supportMot_->clear();
@@ -140,9 +147,6 @@ void EcranAssemblerSyllabes::DebutItem() {
         }
     }
     ActualiseScore();
-    QApplication::restoreOverrideCursor();
-    QApplication::processEvents();
-    ActiveBoutonsPanneau(true);
 }
 
 void EcranAssemblerSyllabes::PlaceLigne() {

@@ -25,6 +25,8 @@ class EcranAssemblerSyllabes : public EcranDe<AssemblerSyllabes> {
     void PlaceControles() override;
 
   private:
+    // The item laid out under the hourglass, the panel's quit and listen buttons greyed.
+    void Disposition();
     void ClicBoite(int b);
     // The boxes of the answer line side by side from its left, the others at home.
     void PlaceLigne();

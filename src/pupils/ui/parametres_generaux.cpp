@@ -48,9 +48,6 @@ void Ligne(QWidget* parent, int haut) {
     PlaceTwips(l, MARGE / 2, haut, LARGEUR - MARGE, 30);
 }
 
-// What the pupil password dialog refuses too: characters that break a request.
-const QRegularExpression MOT_PASSE_SUR(QStringLiteral("[^\\[\\]|\\t\\r\\n]*"));
-
 } // namespace
 
 Parametres_Generaux::Parametres_Generaux(QWidget* parent) : QDialog(parent) {
@@ -73,7 +70,7 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent) : QDialog(parent) {
         s->setObjectName(QString("Saisie_MotPasse_%1").arg(i));
         s->setEchoMode(QLineEdit::Password);
         s->setMaxLength(15);
-        s->setValidator(new QRegularExpressionValidator(MOT_PASSE_SUR, s));
+        s->setValidator(new ValideurStockable("[]|\t\r\n", s));
         PlaceTwips(s, 5700, 1050 + i * 420, 2460, 345);
         motPasse_[i] = s;
     }
@@ -147,14 +144,7 @@ void Parametres_Generaux::Enregistre() {
         Signale("La confirmation du mot de passe est diff\xE9rente", titre, Icone::Avertissement);
         return;
     }
-    bool lisible = true;
-    const std::string motPasse = DepuisQt(mop, &lisible);
-    if (!lisible) {
-        Signale("Le mot de passe contient des caract\xE8res que le logiciel ne peut pas "
-                "enregistrer.",
-                titre, Icone::Avertissement);
-        return;
-    }
+    const std::string motPasse = DepuisQt(mop);
     const std::string anonyme = DepuisQt(anonyme_->text());
     if (!IdentifiantSiteValide(anonyme)) {
         Signale("L'identifiant de l'\xE9tablissement doit compter quatre lettres ou chiffres.",

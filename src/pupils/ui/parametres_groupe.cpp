@@ -68,6 +68,8 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent) : QDialog(parent) {
 
     Etiquette(this, "Etiq_Nom", "Nom du groupe", 240, 2760, 3600);
     nom_ = Pose(new QLineEdit(this), "Saisie_Nom", 240, 3030, 5940, 345);
+    // "|" stays: it is the name's line break on the main window.
+    nom_->setValidator(new ValideurStockable("[]\t\r\n", nom_));
     Etiquette(this, "Etiq_Methode", "Méthode :", 240, 3480, 1500);
     methodes_ = Pose(new QListWidget(this), "Liste_Methodes", 240, 3750, 5940, 1500);
     PoliceTwips(methodes_, "Courier New", 9.75);
@@ -268,8 +270,7 @@ void Parametres_Groupe::Enregistre() {
     if (Index() < 0)
         return;
     ReglagesGroupe r;
-    bool lisible = true;
-    r.nom = NomGroupeSur(DepuisQt(nom_->text(), &lisible));
+    r.nom = NomGroupeSur(DepuisQt(nom_->text()));
     const int m = methodes_->currentRow();
     // No method selected (its folder is gone): the group keeps the code it had.
     r.methode = m >= 0 ? CodeDeEntreeMethode(DepuisQt(methodes_->item(m)->text())) : methodeLue_;

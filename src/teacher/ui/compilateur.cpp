@@ -8,6 +8,7 @@
 
 #include "app/hasard.h"
 #include "app/ui/ecran.h"
+#include "app/ui/sablier.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "teacher/compilation.h"
@@ -85,7 +86,7 @@ Compilateur::Compilateur(const ListeTriee& base, std::filesystem::path dossierBa
         if (!tranche_->isActive())
             return;
         tranche_->stop();
-        QApplication::restoreOverrideCursor();
+        sablier_.reset();
         info_->setText(QString::fromUtf8("Compilation interrompue"));
     });
 
@@ -94,14 +95,11 @@ Compilateur::Compilateur(const ListeTriee& base, std::filesystem::path dossierBa
     setWindowTitle(QString::fromUtf8(kTitre));
 }
 
-Compilateur::~Compilateur() {
-    if (tranche_->isActive())
-        QApplication::restoreOverrideCursor();
-}
+Compilateur::~Compilateur() = default;
 
 void Compilateur::compile() {
     compiler_->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sablier_ = std::make_unique<Sablier>();
     debutePasse(false);
 }
 
@@ -140,7 +138,7 @@ void Compilateur::montreProgres() {
 }
 
 void Compilateur::termine(bool reussi) {
-    QApplication::restoreOverrideCursor();
+    sablier_.reset();
     if (reussi) {
         info_->setText(QString::fromUtf8("Terminé !"));
         QApplication::beep();

@@ -14,6 +14,7 @@ namespace voliane {
 
 class CompilationSyllabes;
 class SyllabesBase;
+class Sablier;
 class ListeTriee;
 
 class Compilateur : public QDialog {
@@ -42,6 +43,7 @@ class Compilateur : public QDialog {
     QLabel* info_;
     QPushButton* compiler_;
     QTimer* tranche_;
+    std::unique_ptr<Sablier> sablier_; // while the passes run
 };
 
 } // namespace voliane
