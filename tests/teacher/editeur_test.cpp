@@ -23,6 +23,7 @@
 #include "teacher/ui/choix_script.h"
 #include "teacher/ui/controles.h"
 #include "teacher/ui/editeur.h"
+#include "teacher/ui/selection_image.h"
 
 namespace voliane {
 namespace {
@@ -247,6 +248,37 @@ TEST_F(EditeurTest, PlayabilityMarksFollowTheExclusions) {
         << non.messages[0].texte;
     EXPECT_EQ(p.dossier.lit("Lecons/ABCD/L_001.txt"), avantFichier);
     EXPECT_TRUE(e->LeconModifiee());
+}
+
+TEST_F(EditeurTest, PictureOfANewMethodCopiedAtItsSaveAndTheLessonListPrinted) {
+    fs::create_directories(p.dossier / "Bases");
+    fs::copy_file(test::DossierSources() / "data/Bases/avion.jpg", p.dossier / "Bases/avion.jpg");
+    auto e = Ouvre();
+    Clique(Controle(e.get(), "Btn_MethodeNouvelle"));
+    Controle<QLineEdit>(e.get(), "Saisie_CheminMethode")->setText("AVIO");
+    Controle<QLineEdit>(e.get(), "Saisie_Methode_0")->setText("Les avions");
+    Controle<QPlainTextEdit>(e.get(), "Saisie_Methode_2")->setPlainText("Un\nDeux");
+    test::QuandOuvert<SelectionFichierImage>([](SelectionFichierImage* s) {
+        auto* fichiers = Controle<QListWidget>(s, "Liste_fichiers");
+        ASSERT_EQ(fichiers->count(), 1);
+        fichiers->setCurrentRow(0);
+        Clique(Controle(s, "Btn_Ok"));
+    });
+    Clique(Controle(e.get(), "Btn_MethodeImageParcourir"));
+    EXPECT_EQ(Controle<QLineEdit>(e.get(), "Saisie_Methode_1")->text(), "avion.jpg");
+    EXPECT_FALSE(fs::exists(p.dossier / "Lecons/AVIO")) << "no folder before the save";
+    Clique(Controle(e.get(), "Btn_MethodeEnregistrer"));
+    EXPECT_TRUE(fs::exists(p.dossier / "Lecons/AVIO/avion.jpg"));
+    EXPECT_EQ(p.dossier.lit("Lecons/AVIO/descriptif.txt"),
+              "[TITRE]Les avions\r\n[IMAGE]avion.jpg\r\n[COMMENTAIRE]Un|Deux\r\n");
+
+    p.dossier.ecrit("Lecons/AVIO/L_002.txt", "[TITRE]02 - b\r\n");
+    p.dossier.ecrit("Lecons/AVIO/L_001.txt", "[TITRE]01 - a\r\n[COMMENTAIRE]x|y\r\n");
+    Clique(Controle(e.get(), "Btn_MethodeModifierLecons"));
+    Clique(Controle(e.get(), "Btn_ImprimerLecons"));
+    EXPECT_EQ(p.dossier.lit("Documents/Test.txt"),
+              "Les avions\r\nUn - Deux\r\n\r\n01 - a - x - y\r\n02 - b\r\n");
+    ASSERT_EQ(ouverts.size(), 1u);
 }
 
 TEST_F(EditeurTest, LessonChangedOnAnotherComputerIsNotSilentlyOverwritten) {
