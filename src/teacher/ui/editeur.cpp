@@ -57,7 +57,9 @@ Editeur::Editeur(const ListeTriee& base, QWidget* parent) : QDialog(parent), bas
         lettres_.push_back(e.lettre);
     jouabilite_ = new QTimer(this);
     jouabilite_->setSingleShot(true);
-    jouabilite_->setInterval(0);
+    // A recomputation takes up to a tenth of a second on a large lesson: typing in the script
+    // box waits for a pause.
+    jouabilite_->setInterval(250);
     connect(jouabilite_, &QTimer::timeout, this, [this] { calculeJouabilite(); });
     construitMethodes();
     construitLecons();
