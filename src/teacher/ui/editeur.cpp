@@ -112,7 +112,11 @@ void Editeur::construitMethodes() {
                       QString::fromUtf8("Ajoute ou modifie des leçons de cette méthode"));
     quitter_ = BoutonEditeur(m, "Btn_Quitter", "&Quitter", {11700, 2580, 1200, 375});
 
-    connect(listeMethodes_, &QListWidget::itemClicked, this, [this] { choisitMethode(); });
+    // A method or lesson chosen with the mouse or the keys; the program's own moves load nothing.
+    connect(listeMethodes_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!parProgramme_ && ligne >= 0)
+            choisitMethode();
+    });
     connect(nouvelleMethode_, &QPushButton::clicked, this, [this] { nouvelleMethode(); });
     connect(enregistreMethode_, &QPushButton::clicked, this, [this] { enregistreMethode(); });
     connect(supprimeMethode_, &QPushButton::clicked, this, [this] { supprimeMethode(); });
@@ -209,7 +213,10 @@ void Editeur::construitLecons() {
                             QString::fromUtf8("ATTENTION : Décoche les exercices conseillés ou "
                                               "proposés pour TOUTES les leçons de cette méthode"));
 
-    connect(listeLecons_, &QListWidget::itemClicked, this, [this] { choisitLecon(); });
+    connect(listeLecons_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!parProgramme_ && ligne >= 0)
+            choisitLecon();
+    });
     connect(nouvelleLecon_, &QPushButton::clicked, this, [this] { nouvelleLecon(); });
     connect(enregistreLecon_, &QPushButton::clicked, this, [this] { enregistreLecon(true); });
     connect(annuleLecon_, &QPushButton::clicked, this, [this] { annuleLecon(); });
@@ -284,7 +291,15 @@ void Editeur::chargeListeMethodes(const std::string& code) {
                                   (liste.Taille() > 1 ? " m\xE9thodes" : " m\xE9thode")));
     for (int i = 0; i < listeMethodes_->count(); ++i)
         if (!code.empty() && CodeDeEntreeMethode(TexteEntree(listeMethodes_, i)) == code)
-            listeMethodes_->setCurrentRow(i);
+            selectionne(listeMethodes_, i);
+}
+
+void Editeur::selectionne(QListWidget* liste, int ligne) {
+    parProgramme_ = true;
+    liste->setCurrentRow(ligne);
+    if (ligne < 0)
+        liste->clearSelection();
+    parProgramme_ = false;
 }
 
 void Editeur::videMethode() {
@@ -303,8 +318,14 @@ void Editeur::montreImage(const std::filesystem::path& fichier) {
 }
 
 void Editeur::choisitMethode() {
-    if (methodeModifiee_ && !DemandeOuiNon(kAbandon, titre())) {
-        chargeListeMethodes(CodeDeEntreeMethode(TexteEntree(listeMethodes_, 0)) == "" ? "" : "");
+    if (methodeModifiee_ && !abandonne()) {
+        // Back to the method being changed (none for a new one).
+        int ligne = -1;
+        for (int i = 0; i < listeMethodes_->count(); ++i)
+            if (!dossier_.empty() &&
+                CodeDeEntreeMethode(TexteEntree(listeMethodes_, i)) == DepuisQt(code_->text()))
+                ligne = i;
+        selectionne(listeMethodes_, ligne);
         return;
     }
     const std::string code =
@@ -339,8 +360,7 @@ void Editeur::nouvelleMethode() {
     contenuMethode_.clear();
     imageEnAttente_.clear();
     videMethode();
-    listeMethodes_->setCurrentRow(-1);
-    listeMethodes_->clearSelection();
+    selectionne(listeMethodes_, -1);
     listeLecons_->clear();
     chargeMethode_ = true;
     code_->setText(VersQt(ProposeCodeMethode(LesDossiers().lecons, Alea())));
@@ -534,7 +554,7 @@ void Editeur::chargeListeLecons(const std::string& fichier) {
         AjouteEntree(listeLecons_, e);
     for (int i = 0; i < listeLecons_->count(); ++i)
         if (!fichier.empty() && FichierDeEntreeLecon(TexteEntree(listeLecons_, i)) == fichier)
-            listeLecons_->setCurrentRow(i);
+            selectionne(listeLecons_, i);
     testeBoutonsLecon();
 }
 
@@ -690,8 +710,7 @@ void Editeur::nouvelleLecon() {
     if (leconModifiee_ && !abandonne())
         return;
     videLecon();
-    listeLecons_->setCurrentRow(-1);
-    listeLecons_->clearSelection();
+    selectionne(listeLecons_, -1);
     chargeLecon_ = true;
     nomLecon_->setText(VersQt(ProposeNomLecon(dossier_, Alea())));
     chargeLecon_ = false;
@@ -878,7 +897,7 @@ void Editeur::assistant() {
         return;
     Alea().ReInitialise();
     for (int i = 0; i < listeLecons_->count(); ++i) {
-        listeLecons_->setCurrentRow(i);
+        selectionne(listeLecons_, i);
         choisitLecon();
         const std::string conseils = ConseilsAssistant(i + 1, scriptStocke(), Alea());
         for (int j = 0; j < exercices_->count(); ++j) {
@@ -897,7 +916,7 @@ void Editeur::razExercices() {
             titre()))
         return;
     for (int i = 0; i < listeLecons_->count(); ++i) {
-        listeLecons_->setCurrentRow(i);
+        selectionne(listeLecons_, i);
         choisitLecon();
         for (int j = 0; j < exercices_->count(); ++j)
             Coche(exercices_, j, false);
