@@ -18,6 +18,7 @@
 #include "app/ui/texte_qt.h"
 #include "lexicon/mots_fixture.h"
 #include "pupils/dossier_bilans.h"
+#include "support/droits.h"
 #include "support/ecrans.h"
 #include "teacher/editeur_lecons.h"
 #include "teacher/ui/choix_script.h"
@@ -279,6 +280,21 @@ TEST_F(EditeurTest, PictureOfANewMethodCopiedAtItsSaveAndTheLessonListPrinted) {
     EXPECT_EQ(p.dossier.lit("Documents/Test.txt"),
               "Les avions\r\nUn - Deux\r\n\r\n01 - a - x - y\r\n02 - b\r\n");
     ASSERT_EQ(ouverts.size(), 1u);
+}
+
+TEST_F(EditeurTest, LessonThatCannotBeReadIsNotShownEmptyToBeSavedOver) {
+    p.dossier.ecrit("Lecons/ABCD/L_001.txt", "[TITRE]Avant\r\n[SCRIPT][GRAPHIE]eau\r\n");
+    auto e = Ouvre();
+    OuvreLecons(e.get());
+    fs::permissions(p.dossier / "Lecons/ABCD/L_001.txt", fs::perms::none);
+    test::SansDroitsRoot sansDroits;
+    test::RecueilMessages messages;
+    ChoisitLecon(e.get(), 0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].texte.find("Impossible de lire"), std::string::npos);
+    EXPECT_EQ(Controle<QLineEdit>(e.get(), "Saisie_NomficLecon")->text(), "");
+    EXPECT_FALSE(Controle<QLineEdit>(e.get(), "Saisie_Lecon_0")->isEnabled());
+    fs::permissions(p.dossier / "Lecons/ABCD/L_001.txt", fs::perms::owner_all);
 }
 
 TEST_F(EditeurTest, LessonChangedOnAnotherComputerIsNotSilentlyOverwritten) {

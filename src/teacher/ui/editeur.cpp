@@ -331,6 +331,14 @@ void Editeur::choisitMethode() {
     const std::string code =
         CodeDeEntreeMethode(TexteEntree(listeMethodes_, listeMethodes_->currentRow()));
     videMethode();
+    if (!FichierLisibleOuAbsent(ResoutChemin(DossierMethode(code) / "descriptif.txt"))) {
+        SignaleEchecLecture("la description de la m\xE9thode",
+                            ResoutChemin(DossierMethode(code) / "descriptif.txt"));
+        dossier_.clear();
+        selectionne(listeMethodes_, -1);
+        testeBoutonsMethode();
+        return;
+    }
     imageEnAttente_.clear();
     dossier_ = DossierMethode(code);
     chargeMethode_ = true;
@@ -588,6 +596,13 @@ void Editeur::choisitLecon() {
 
 void Editeur::chargeLecon(const std::string& fichier) {
     videLecon();
+    const std::filesystem::path fichierLu = ResoutChemin(dossier_ / CheminDe(fichier));
+    if (!FichierLisibleOuAbsent(fichierLu)) {
+        // Shown empty, the lesson could be saved over the file this computer cannot read.
+        SignaleEchecLecture("la le\xE7on", fichierLu);
+        testeBoutonsLecon();
+        return;
+    }
     chargeLecon_ = true;
     nomLecon_->setText(VersQt(fichier));
     nomLecon_->setEnabled(false);
