@@ -37,8 +37,13 @@ std::string resultat(const std::string& dossierServeur, const fs::path& fichier)
 
 } // namespace
 
-void DeposeFichier(const std::string& dossierServeur, const fs::path& fichier) {
+void DeposeFichier(const std::string& dossierServeur, const fs::path& fichier,
+                   const std::function<void(bool)>& occupe) {
+    if (occupe)
+        occupe(true);
     const std::string probleme = resultat(dossierServeur, fichier);
+    if (occupe)
+        occupe(false);
     if (!probleme.empty())
         Signale(probleme, "Probl\xE8me !", Icone::Avertissement);
     else

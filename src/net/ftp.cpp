@@ -170,7 +170,6 @@ std::vector<EntreeFtp> AnalyseListeMlsd(std::string_view texte) {
         EntreeFtp e;
         e.nom = l.substr(espace + 1);
         std::string type;
-        bool tailleLue = false;
         for (const std::string& f : Decoupe(std::string_view(l).substr(0, espace), ";")) {
             const size_t egal = f.find('=');
             if (egal == std::string::npos)
@@ -183,14 +182,12 @@ std::vector<EntreeFtp> AnalyseListeMlsd(std::string_view texte) {
                      valeur.find_first_not_of("0123456789") == std::string::npos &&
                      valeur.size() < 20) {
                 e.taille = std::stoull(valeur);
-                tailleLue = true;
+                e.tailleConnue = true;
             }
         }
         if (type == "cdir" || type == "pdir" || e.nom.empty())
             continue;
         e.dossier = type != "file";
-        if (!tailleLue && !e.dossier)
-            e.taille = 0;
         r.push_back(std::move(e));
     }
     return r;
@@ -209,6 +206,7 @@ std::vector<EntreeFtp> AnalyseListeUnix(std::string_view texte) {
         if (c[4].find_first_not_of("0123456789") != std::string::npos || c[4].size() >= 20)
             continue;
         e.taille = std::stoull(c[4]);
+        e.tailleConnue = true;
         r.push_back(std::move(e));
     }
     return r;
@@ -257,11 +255,14 @@ void ClientFtp::prepare(const ProgressionFtp* progression) {
                          c_.tls == TlsFtp::Exiger ? CURLUSESSL_ALL : CURLUSESSL_TRY);
     if (!c_.autorites.empty())
         curl_easy_setopt(c, CURLOPT_CAINFO, c_.autorites.c_str());
-    if (progression && *progression) {
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, avancement);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, progression);
-    }
+    suivi_ = [this, progression](std::uint64_t fait, std::uint64_t total) {
+        if (arret_ && arret_())
+            return false;
+        return !(progression && *progression) || (*progression)(fait, total);
+    };
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, avancement);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &suivi_);
 }
 
 std::string ClientFtp::adresse(std::string_view nom) const {

@@ -80,6 +80,7 @@ void Telechargement::Fermeture() { Journal(std::string(25, '-'), true); }
 bool Telechargement::Telecharge(const Avancement& avancement) {
     Journal(F("> Ouverture de transfert FTP ;"), true);
     ClientFtp ftp(p_.connexion);
+    ftp.DefinitArret([this] { return arret_.load(); });
     bool succes = false;
     if (!ftp.OuvreSession()) {
         Journal(F("> Problème d'ouverture de session Internet. Erreur : ") +
@@ -149,11 +150,12 @@ bool Telechargement::Telecharge(const Avancement& avancement) {
                 const std::string taille = TailleKoctets(e.taille);
                 Journal(ligneReception(e.nom, taille, "En cours"), false);
                 const bool bon = ftp.Recoit(
-                    e.nom, p_.dossierCible / CheminDe(e.nom), static_cast<std::int64_t>(e.taille),
+                    e.nom, p_.dossierCible / CheminDe(e.nom),
+                    e.tailleConnue ? static_cast<std::int64_t>(e.taille) : -1,
                     [&](std::uint64_t fait, std::uint64_t total) {
                         if (avancement)
                             avancement(i, n, fait, total ? total : e.taille);
-                        return !arret_;
+                        return true;
                     });
                 succes = succes && bon;
                 if (bon)

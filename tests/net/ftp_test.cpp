@@ -192,14 +192,18 @@ TEST(ListesFtp, MlsdAndUnixListingsGiveFilesWithTheirSizes) {
                                        "type=file;size=1500;modify=20240101000000; E-0001.zip\r\n"
                                        "Type=File;Size=0; E 2 avec espaces.zip\r\n"
                                        "type=dir;modify=20240101000000; E-dossier\r\n"
+                                       "type=file; E-sans-taille.zip\r\n"
                                        "sans-faits\r\n");
-    ASSERT_EQ(mlsd.size(), 3u);
+    ASSERT_EQ(mlsd.size(), 4u);
     EXPECT_EQ(mlsd[0].nom, "E-0001.zip");
     EXPECT_EQ(mlsd[0].taille, 1500u);
     EXPECT_FALSE(mlsd[0].dossier);
     EXPECT_EQ(mlsd[1].nom, "E 2 avec espaces.zip");
     EXPECT_EQ(mlsd[1].taille, 0u);
     EXPECT_TRUE(mlsd[2].dossier);
+    // A size the server does not give is not taken for 0 (a download checks against it).
+    EXPECT_TRUE(mlsd[0].tailleConnue && mlsd[1].tailleConnue);
+    EXPECT_FALSE(mlsd[3].tailleConnue);
 
     const auto unix = AnalyseListeUnix(
         "-rw-r--r--   1 ecole ecole      1500 Jan 01 10:00 E-0001.zip\r\n"

@@ -1,5 +1,6 @@
 #include "programme/ui/branchements.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "exercises/ui/choix_exercice.h"
@@ -15,13 +16,24 @@
 
 namespace voliane {
 
+namespace {
+
+void Sablier(bool occupe) {
+    if (occupe)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
 EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     // The teacher menu's screens from the other layers, one line each as they land.
     EcransProfesseur p;
     p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
-    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f, Sablier); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
