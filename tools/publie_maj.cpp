@@ -68,10 +68,12 @@ int main(int argc, char** argv) {
             return echec("Le fichier " + Utf8VersCp1252(a[1]) +
                          " existe d\xE9j\xE0 ou ne peut pas \xEAtre cr\xE9\xE9.");
         const std::string texte = c.secrete + "\n";
-        const bool bon = ::write(fd, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
+        const bool bon =
+            ::write(fd, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
         ::close(fd);
         if (!bon)
-            return echec("La cl\xE9 secr\xE8te n'a pas pu \xEAtre \xE9" "crite.");
+            return echec("La cl\xE9 secr\xE8te n'a pas pu \xEAtre \xE9"
+                         "crite.");
         std::cout << "[cle_publique_maj]" << c.publique << "\n";
         return 0;
     }

@@ -19,8 +19,7 @@ std::string resultat(const std::string& dossierServeur, const fs::path& fichier)
                               "logiciel est nécessaire.");
     const std::string texte = LitTexteParametresFtp(d.ressources, d.programme);
     ClientFtp ftp(ReglagesConnexion(d.programme, LitCle("[HOTE]", texte),
-                                    LitCle("[UTILISATEUR]", texte),
-                                    LitCle("[MOT_PASSE]", texte)));
+                                    LitCle("[UTILISATEUR]", texte), LitCle("[MOT_PASSE]", texte)));
     if (!ftp.OuvreSession())
         return "Probl\xE8me d'ouverture de session Internet. Erreur : " +
                NumeroErreur(ftp.Erreur());
@@ -31,7 +30,9 @@ std::string resultat(const std::string& dossierServeur, const fs::path& fichier)
         return "Probl\xE8me d'acc\xE8s au dossier " + dossierServeur +
                " Erreur : " + NumeroErreur(ftp.Erreur());
     if (!ftp.Envoie(fichier, fichier.filename().string()))
-        return "\xC9" "chec de l'envoi de " + nom;
+        return "\xC9"
+               "chec de l'envoi de " +
+               nom;
     return "";
 }
 

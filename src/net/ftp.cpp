@@ -17,7 +17,9 @@ namespace voliane {
 
 namespace {
 
-CURL* poignee(void* p) { return static_cast<CURL*>(p); }
+CURL* poignee(void* p) {
+    return static_cast<CURL*>(p);
+}
 
 size_t versTexte(char* donnees, size_t taille, size_t n, void* cible) {
     static_cast<std::string*>(cible)->append(donnees, taille * n);
@@ -104,8 +106,8 @@ std::string NumeroErreur(int erreur) {
     return (erreur >= 0 ? " " : "") + std::to_string(erreur);
 }
 
-ConnexionFtp ReglagesConnexion(const fs::path& programme, std::string hote,
-                               std::string utilisateur, std::string motPasse) {
+ConnexionFtp ReglagesConnexion(const fs::path& programme, std::string hote, std::string utilisateur,
+                               std::string motPasse) {
     ConnexionFtp c;
     c.hote = std::move(hote);
     c.utilisateur = std::move(utilisateur);
@@ -113,7 +115,8 @@ ConnexionFtp ReglagesConnexion(const fs::path& programme, std::string hote,
     const std::string tls = EnMinuscules(ParametreInstallation(programme, "[ftp_tls]", ""));
     c.tls = tls == "exiger" ? TlsFtp::Exiger : tls == "essayer" ? TlsFtp::Essayer : TlsFtp::Non;
     c.autorites = ParametreInstallation(programme, "[ftp_autorites]", "");
-    const long connexion = ValeurEntiere(ParametreInstallation(programme, "[ftp_delai_connexion]", ""));
+    const long connexion =
+        ValeurEntiere(ParametreInstallation(programme, "[ftp_delai_connexion]", ""));
     if (connexion > 0)
         c.delaiConnexionMs = connexion;
     const long blocage = ValeurEntiere(ParametreInstallation(programme, "[ftp_delai_blocage]", ""));
@@ -214,7 +217,9 @@ std::vector<EntreeFtp> AnalyseListeUnix(std::string_view texte) {
 
 ClientFtp::ClientFtp(ConnexionFtp c) : c_(std::move(c)) {}
 
-ClientFtp::~ClientFtp() { Ferme(); }
+ClientFtp::~ClientFtp() {
+    Ferme();
+}
 
 bool ClientFtp::OuvreSession() {
     static std::once_flag une;
@@ -359,8 +364,8 @@ bool ClientFtp::Recoit(std::string_view nom, const fs::path& local, std::int64_t
     // archive.
     const fs::path temporaire =
         cible.parent_path() / ("." + cible.filename().string() + ".partiel");
-    int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                    0644);
+    int fd =
+        ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         erreur_ = CURLE_WRITE_ERROR;
         return false;

@@ -19,7 +19,9 @@ namespace voliane {
 
 namespace {
 
-std::string F(std::string_view u) { return Utf8VersCp1252(u); }
+std::string F(std::string_view u) {
+    return Utf8VersCp1252(u);
+}
 
 std::string champs(const std::vector<std::string>& c) {
     return Joint(c, std::string_view(&SeparateurScript, 1)) + "\r\n";
@@ -90,12 +92,13 @@ bool prepare(const DemandeArchive& d, std::string& script, std::vector<FichierPu
         // together.
         const std::string nom = TexteDe(relatif.filename());
         if (!noms.insert(EnMinuscules(nom)).second) {
-            erreur = F("Deux fichiers portent le nom ") + nom +
-                     F(" : faites-en deux mises à jour.");
+            erreur =
+                F("Deux fichiers portent le nom ") + nom + F(" : faites-en deux mises à jour.");
             return false;
         }
-        lignes += champs({"[FICHIER]" + nom, "[CHEMIN]" + (chemin.empty() ? "" : chemin + "\\"),
-                          "[DATE]" + dateSerie(static_cast<std::time_t>(DateModification(fichier)))});
+        lignes +=
+            champs({"[FICHIER]" + nom, "[CHEMIN]" + (chemin.empty() ? "" : chemin + "\\"),
+                    "[DATE]" + dateSerie(static_cast<std::time_t>(DateModification(fichier)))});
         fichiers.push_back({nom, fichier});
         ++nombre;
     }
@@ -124,7 +127,8 @@ bool ConstruitArchive(const DemandeArchive& d, std::string& erreur) {
     bool bon = true;
     for (const FichierPublie& f : fichiers) {
         zip_source_t* s = zip_source_file(z, f.chemin.c_str(), 0, -1);
-        const zip_int64_t i = s ? zip_file_add(z, Cp1252VersUtf8(f.nom).c_str(), s, ZIP_FL_ENC_UTF_8) : -1;
+        const zip_int64_t i =
+            s ? zip_file_add(z, Cp1252VersUtf8(f.nom).c_str(), s, ZIP_FL_ENC_UTF_8) : -1;
         if (i < 0) {
             zip_source_free(s);
             bon = false;
@@ -166,10 +170,9 @@ bool SigneArchive(const fs::path& archive, const std::string& secreteHexa, std::
     crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(contenu.data()),
                          contenu.size(), reinterpret_cast<const unsigned char*>(secrete.data()));
     sodium_memzero(secrete.data(), secrete.size());
-    if (!EcritFichierAtomique(FichierSignature(archive),
-                              VersHexa(std::string(reinterpret_cast<char*>(signature),
-                                                   sizeof signature)) +
-                                  "\r\n")) {
+    if (!EcritFichierAtomique(
+            FichierSignature(archive),
+            VersHexa(std::string(reinterpret_cast<char*>(signature), sizeof signature)) + "\r\n")) {
         erreur = F("La signature ne peut pas être écrite.");
         return false;
     }

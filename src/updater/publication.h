@@ -16,7 +16,7 @@ struct ClesPublication {
 ClesPublication CreeClesPublication();
 
 struct DemandeArchive {
-    std::filesystem::path source;  // the folder laid out as a program folder
+    std::filesystem::path source; // the folder laid out as a program folder
     // One line per file, relative to the source ("Bases/base_mots.csv"); a line beginning
     // with "-" deletes that file of the program folder instead.
     std::vector<std::string> liste;

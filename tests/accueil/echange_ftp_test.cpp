@@ -94,7 +94,8 @@ TEST(EchangeFtp, F6SettingsThenTheNewYearUploadsTheResults) {
 
     test::RecueilMessages r(true); // yes to erasing, to the export and to the upload
     Ensuite<frmTip>([&](frmTip* t) {
-        Ensuite<Menu_Professeur>([&](Menu_Professeur* menu) { Clique(Controle(menu, "Btn_Choix_6")); });
+        Ensuite<Menu_Professeur>(
+            [&](Menu_Professeur* menu) { Clique(Controle(menu, "Btn_Choix_6")); });
         Clique(Controle(t, "Btn_OK"));
     });
     Clique(Controle(&fenetre, "Btn_Parametres"));

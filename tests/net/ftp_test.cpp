@@ -25,13 +25,16 @@ using test::DossierTemp;
 using test::RecueilMessages;
 using test::ServeurFtp;
 
-std::string F(std::string_view u) { return Utf8VersCp1252(u); }
+std::string F(std::string_view u) {
+    return Utf8VersCp1252(u);
+}
 
 class FtpTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // Short limits, so a failing case never waits long.
-        programme.ecrit("installation.txt", "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]2\r\n");
+        programme.ecrit("installation.txt",
+                        "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]2\r\n");
         fs::create_directories(programme / "Ressources");
         avant = LesDossiers();
         DefinitDossiers(DossiersParDefaut(programme.chemin()));
@@ -82,7 +85,8 @@ TEST_F(FtpTest, SettingsKeepTheFilledBoxesScrambledForTheOwnerOnly) {
     EXPECT_EQ(relu[6], "");
 
     // An all-empty screen writes an empty file, still its owner's only.
-    ASSERT_TRUE(EnregistreParametresFtp(programme / "Ressources", programme.chemin(), ValeursFtp{}));
+    ASSERT_TRUE(
+        EnregistreParametresFtp(programme / "Ressources", programme.chemin(), ValeursFtp{}));
     EXPECT_EQ(programme.lit("Ressources/FTP/rw_ftp.dat"), "");
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -205,11 +209,11 @@ TEST(ListesFtp, MlsdAndUnixListingsGiveFilesWithTheirSizes) {
     EXPECT_TRUE(mlsd[0].tailleConnue && mlsd[1].tailleConnue);
     EXPECT_FALSE(mlsd[3].tailleConnue);
 
-    const auto unix = AnalyseListeUnix(
-        "-rw-r--r--   1 ecole ecole      1500 Jan 01 10:00 E-0001.zip\r\n"
-        "drwxr-xr-x   2 ecole ecole      4096 Jan 01 10:00 E-dossier\r\n"
-        "lrwxrwxrwx   1 ecole ecole         4 Jan 01 10:00 E-lien -> /etc\r\n"
-        "total 12\r\n");
+    const auto unix =
+        AnalyseListeUnix("-rw-r--r--   1 ecole ecole      1500 Jan 01 10:00 E-0001.zip\r\n"
+                         "drwxr-xr-x   2 ecole ecole      4096 Jan 01 10:00 E-dossier\r\n"
+                         "lrwxrwxrwx   1 ecole ecole         4 Jan 01 10:00 E-lien -> /etc\r\n"
+                         "total 12\r\n");
     ASSERT_EQ(unix.size(), 3u);
     EXPECT_EQ(unix[0].taille, 1500u);
     EXPECT_FALSE(unix[0].dossier);
@@ -220,8 +224,8 @@ TEST(ListesFtp, MlsdAndUnixListingsGiveFilesWithTheirSizes) {
 TEST(ListesFtp, OnlyPlainNamesAndHostsPass) {
     for (const char* nom : {"E-0001.zip", "E 2.zip", "e-\xE9t\xE9.zip"})
         EXPECT_TRUE(EstNomFichierSimple(nom)) << nom;
-    for (const char* nom : {"", ".", "..", "../E-1.zip", "a/b.zip", "a\\b.zip", "C:x.zip",
-                            ".cache", "E-1.zip\r"})
+    for (const char* nom :
+         {"", ".", "..", "../E-1.zip", "a/b.zip", "a\\b.zip", "C:x.zip", ".cache", "E-1.zip\r"})
         EXPECT_FALSE(EstNomFichierSimple(nom)) << nom;
     for (const char* h : {"ftp.example.org", "127.0.0.1:2121", "[::1]:21", "serveur_2"})
         EXPECT_TRUE(EstHoteValide(h)) << h;

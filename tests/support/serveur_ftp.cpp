@@ -41,10 +41,11 @@ int lance(const std::vector<std::string>& arguments, int* entree, int* sortie) {
 } // namespace
 
 ServeurFtp::ServeurFtp(const Options& o) {
-    std::vector<std::string> args = {"/usr/bin/python3",
-                                     VOLIANE_SOURCE_DIR "/tests/support/serveur_ftp.py",
-                                     "--racine", o.racine.string(), "--utilisateur", o.utilisateur,
-                                     "--mot-passe", o.motPasse};
+    std::vector<std::string> args = {
+        "/usr/bin/python3", VOLIANE_SOURCE_DIR "/tests/support/serveur_ftp.py",
+        "--racine",         o.racine.string(),
+        "--utilisateur",    o.utilisateur,
+        "--mot-passe",      o.motPasse};
     if (!o.certificat.empty())
         args.insert(args.end(), {"--certificat", o.certificat.string(), "--cle", o.cle.string()});
     if (!o.coupe.empty())

@@ -2,6 +2,10 @@
 // and the archives installed.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,11 +47,10 @@ TEST(Remontel, SearchDownloadsAndInstallsTheNewArchives) {
                    "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]2\r\n");
     fs::create_directories(serveur / "maj");
     for (const char* nom : {"E-2024a", "E-2024b"})
-        ASSERT_TRUE(test::FabriqueZip(
-            serveur / "maj" / (std::string(nom) + ".zip"),
-            {std::string(nom) + ".txt", nom, "Script_Installation.txt",
-             test::Ligne({std::string("[FICHIER]") + nom + ".txt", "[CHEMIN]Ressources\\",
-                          "[DATE]1"})}));
+        ASSERT_TRUE(test::FabriqueZip(serveur / "maj" / (std::string(nom) + ".zip"),
+                                      {std::string(nom) + ".txt", nom, "Script_Installation.txt",
+                                       test::Ligne({std::string("[FICHIER]") + nom + ".txt",
+                                                    "[CHEMIN]Ressources\\", "[DATE]1"})}));
     test::ServeurFtp s(serveur.chemin());
     ASSERT_TRUE(s.Pret());
     ValeursFtp v;
@@ -73,16 +76,51 @@ TEST(Remontel, SearchDownloadsAndInstallsTheNewArchives) {
     });
     test::Clique(Controle(&fenetre, "Btn_Rechercher"));
 
-    EXPECT_TRUE(journal.contains(QString::fromUtf8("> Réception de E-2024b.zip (1 Koctets) => Réussi")))
+    EXPECT_TRUE(
+        journal.contains(QString::fromUtf8("> Réception de E-2024b.zip (1 Koctets) => Réussi")))
         << journal.toStdString();
     EXPECT_TRUE(journal.endsWith(QString::fromUtf8("> Processus effectué sans incident.")));
-    EXPECT_EQ(Controle<QLabel>(&fenetre, "Etiq")->text(), QString::fromUtf8("Installation des mises à jour"));
+    EXPECT_EQ(Controle<QLabel>(&fenetre, "Etiq")->text(),
+              QString::fromUtf8("Installation des mises à jour"));
     EXPECT_EQ(Controle<QLabel>(&fenetre, "Etiq_Commentaire")->text(), "");
     EXPECT_TRUE(Controle(&fenetre, "Btn_Quitter")->isVisible());
     EXPECT_FALSE(Controle(&fenetre, "Btn_Rechercher")->isVisible());
     EXPECT_EQ(m.racine.lit("programme/Ressources/E-2024a.txt"), "E-2024a");
     EXPECT_EQ(m.racine.lit("programme/Ressources/E-2024b.txt"), "E-2024b");
     EXPECT_EQ(m.racine.lit("programme/RMT/RMT_Installees.dat"), "E-2024a.zip\r\nE-2024b.zip\r\n");
+}
+
+TEST(Remontel, ClosingTheDownloadWindowStopsTheExchangeAtOnce) {
+    // A server that takes the connection and never answers; its stall limit is long.
+    const int ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(ecoute, 1), 0);
+    socklen_t l = sizeof a;
+    ::getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &l);
+    test::ProgrammeMaj m;
+    ParametresTelechargement p;
+    p.connexion.hote = "127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    p.connexion.delaiBlocageS = 60;
+    p.dossierCible = m.Rmt();
+    p.fichierEtat = m.Rmt() / "RMT_Telechargees.dat";
+    {
+        WebImport w(p);
+        w.show();
+        test::Clique(Controle(&w, "Btn_Connecter"));
+        QTRY_VERIFY(w.EnCours());
+        w.reject();
+        EXPECT_FALSE(w.EnCours());
+        EXPECT_FALSE(w.Succes());
+    }
+    ::close(ecoute);
+    // Stopped by the window (42), not by the server's silence (28).
+    const std::string journal =
+        m.racine.lit("programme/RMT/" + JournalTelechargement({}, std::time(nullptr)).string());
+    EXPECT_NE(journal.find("Erreur :  42\r\n"), std::string::npos) << journal;
+    EXPECT_TRUE(FinitPar(journal, std::string(25, '-') + "\r\n"));
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "app/dates.h"
 #include "app/fichiers.h"
 #include "updater/installation_archives.h"
-#include "updater/publication.h"
 #include "updater/outils.h"
+#include "updater/publication.h"
 
 namespace voliane {
 namespace {
@@ -30,17 +30,19 @@ TEST(Publication, ASignedArchiveFromAListInstallsWhereItSays) {
     Date(source / "Bases/base_mots.csv", test::Le(15, 3, 2024, 12));
     Date(source / "Voliane", test::Le(16, 3, 2024, 12));
 
-    DemandeArchive d{source, {"Bases\\base_mots.csv", "Voliane", "", "-Ancien/vieux.txt"},
-                     m.Rmt() / "E-0004.zip", "16/03/2024", "Nouveaux mots"};
+    DemandeArchive d{source,
+                     {"Bases\\base_mots.csv", "Voliane", "", "-Ancien/vieux.txt"},
+                     m.Rmt() / "E-0004.zip",
+                     "16/03/2024",
+                     "Nouveaux mots"};
     std::string script, erreur;
     ASSERT_TRUE(ScriptPublication(d, script, erreur)) << erreur;
-    EXPECT_EQ(script, test::Ligne({"[DATE]16/03/2024", "[NOMBRE]2", "[COMMENTAIRE]Nouveaux mots"}) +
-                          "\r\n" +
-                          test::Ligne({"[FICHIER]base_mots.csv", "[CHEMIN]Bases\\",
-                                       "[DATE]45366.50000"}) +
-                          "\r\n" +
-                          test::Ligne({"[FICHIER]Voliane", "[CHEMIN]", "[DATE]45367.50000"}) +
-                          "\r\n[SUPPRIME]Ancien\\vieux.txt\r\n");
+    EXPECT_EQ(script,
+              test::Ligne({"[DATE]16/03/2024", "[NOMBRE]2", "[COMMENTAIRE]Nouveaux mots"}) +
+                  "\r\n" +
+                  test::Ligne({"[FICHIER]base_mots.csv", "[CHEMIN]Bases\\", "[DATE]45366.50000"}) +
+                  "\r\n" + test::Ligne({"[FICHIER]Voliane", "[CHEMIN]", "[DATE]45367.50000"}) +
+                  "\r\n[SUPPRIME]Ancien\\vieux.txt\r\n");
     ASSERT_TRUE(ConstruitArchive(d, erreur)) << erreur;
     const ClesPublication cles = CreeClesPublication();
     ASSERT_TRUE(SigneArchive(d.archive, cles.secrete, erreur)) << erreur;
@@ -65,7 +67,9 @@ TEST(Publication, ListsThatCannotTravelAreRefused) {
     t.ecrit("source/b/mot.txt", "2");
     std::string script, erreur;
     for (const std::vector<std::string>& liste :
-         {std::vector<std::string>{"a/mot.txt", "b/mot.txt"}, {"../dehors.txt"}, {"-/etc/passwd"},
+         {std::vector<std::string>{"a/mot.txt", "b/mot.txt"},
+          {"../dehors.txt"},
+          {"-/etc/passwd"},
           {"absent.txt"}}) {
         DemandeArchive d{t / "source", liste, t / "E-1.zip", "", ""};
         EXPECT_FALSE(ConstruitArchive(d, erreur)) << liste[0];

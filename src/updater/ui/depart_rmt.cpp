@@ -80,9 +80,7 @@ void Depart_RMT::Rechercher() {
 
     ContexteInstallation c = ContexteDe(programme_);
     const std::filesystem::path historique = FichierHistorique(c.rmt, std::time(nullptr));
-    c.ouvreHistorique = [historique] {
-        OuvreDocument(historique, "RAV6 - Probl\xE8me");
-    };
+    c.ouvreHistorique = [historique] { OuvreDocument(historique, "RAV6 - Probl\xE8me"); };
     c.etat = [this](const std::string& t) { etiq_->setText(VersQt(t)); };
     c.progression = [this](int fait, int total) {
         barreMax_->setVisible(true);
