@@ -2,8 +2,6 @@
 // real FTP server on 127.0.0.1 started by each test.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,19 +136,11 @@ TEST_F(FtpTest, UploadFailuresNameTheirCauseAndNeverThePassword) {
 }
 
 TEST_F(FtpTest, ADeadServerFailsWithinTheStallLimit) {
-    // Accepts the connection and never says a word.
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(s, 1), 0);
-    socklen_t l = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    test::ServeurMuet muet;
+    ASSERT_TRUE(muet.Pret());
     programme.ecrit("installation.txt", "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]1\r\n");
-    Parametres("127.0.0.1:" + std::to_string(ntohs(a.sin_port)));
+    Parametres(muet.Hote());
     const auto m = Depose();
-    ::close(s);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].texte, F("Problème de connexion. Erreur :  28"));
 }

@@ -2,10 +2,6 @@
 // and the archives installed.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -91,18 +87,12 @@ TEST(Remontel, SearchDownloadsAndInstallsTheNewArchives) {
 }
 
 TEST(Remontel, ClosingTheDownloadWindowStopsTheExchangeAtOnce) {
-    // A server that takes the connection and never answers; its stall limit is long.
-    const int ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(ecoute, 1), 0);
-    socklen_t l = sizeof a;
-    ::getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &l);
+    // A server that never answers, with a long stall limit.
+    test::ServeurMuet muet;
+    ASSERT_TRUE(muet.Pret());
     test::ProgrammeMaj m;
     ParametresTelechargement p;
-    p.connexion.hote = "127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    p.connexion.hote = muet.Hote();
     p.connexion.delaiBlocageS = 60;
     p.dossierCible = m.Rmt();
     p.fichierEtat = m.Rmt() / "RMT_Telechargees.dat";
@@ -115,7 +105,6 @@ TEST(Remontel, ClosingTheDownloadWindowStopsTheExchangeAtOnce) {
         EXPECT_FALSE(w.EnCours());
         EXPECT_FALSE(w.Succes());
     }
-    ::close(ecoute);
     // Stopped by the window (42), not by the server's silence (28).
     const std::string journal =
         m.racine.lit("programme/RMT/" + JournalTelechargement({}, std::time(nullptr)).string());
