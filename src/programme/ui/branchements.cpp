@@ -1,11 +1,10 @@
 #include "programme/ui/branchements.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include "exercises/ui/choix_exercice.h"
-#include "net/depot.h"
 #include "net/ui/creation_log_ftp.h"
+#include "net/ui/depot_sablier.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/parametres_groupe.h"
@@ -16,24 +15,13 @@
 
 namespace voliane {
 
-namespace {
-
-void Sablier(bool occupe) {
-    if (occupe)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-} // namespace
-
 EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     // The teacher menu's screens from the other layers, one line each as they land.
     EcransProfesseur p;
     p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
-    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f, Sablier); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeAvecSablier("/bilans/", f); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);

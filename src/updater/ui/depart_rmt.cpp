@@ -9,6 +9,7 @@
 #include "app/texte.h"
 #include "app/ui/document.h"
 #include "app/ui/ecran.h"
+#include "app/ui/sablier.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "updater/installation_archives.h"
@@ -89,9 +90,10 @@ void Depart_RMT::Rechercher() {
         RedimensionneTwips(barre_, pas * fait, 255);
         QApplication::processEvents();
     };
-    setCursor(Qt::WaitCursor);
-    InstalleArchives(c);
-    unsetCursor();
+    {
+        Sablier sablier;
+        InstalleArchives(c);
+    }
     QApplication::processEvents();
     quitter_->setVisible(true);
 }
