@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "exercises/ui/choix_exercice.h"
-#include "net/depot.h"
 #include "net/ui/creation_log_ftp.h"
+#include "net/ui/depot_sablier.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/parametres_groupe.h"
@@ -23,7 +23,7 @@ EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
     p.editeurMots = [](QWidget* parent) { OuvreEditeurMots(parent); };
-    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeAvecSablier("/bilans/", f); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
