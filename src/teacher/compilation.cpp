@@ -107,19 +107,37 @@ int Position(int rang, const std::vector<int>& exclus) {
     return rang;
 }
 
-// The ranks (ascending) of the donors kept among n: all up to five, else five drawn one at
-// a time, each uniformly among those not drawn yet; every five are as likely.
-void Gardes(int n, Hasard& hasard, std::vector<int>& gardes) {
-    gardes.clear();
+// The ranks (ascending) of the donors kept among n, into gardes; returns their number: all
+// up to five, else five drawn one at a time, each uniformly among those not drawn yet; every
+// five are as likely.
+int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
     if (n <= kDonneursMax) {
         for (int i = 0; i < n; ++i)
-            gardes.push_back(i);
-        return;
+            gardes[i] = i;
+        return n;
     }
     for (int i = 0; i < kDonneursMax; ++i) {
-        const int rang = Position(hasard.Uniforme(n - i), gardes);
-        gardes.insert(std::lower_bound(gardes.begin(), gardes.end(), rang), rang);
+        // Past the ranks drawn already that are not above it (gardes[0, i) ascending).
+        int rang = hasard.Uniforme(n - i);
+        int k = 0;
+        for (; k < i && gardes[k] <= rang; ++k)
+            ++rang;
+        for (int m = i; m > k; --m)
+            gardes[m] = gardes[m - 1];
+        gardes[k] = rang;
     }
+    return kDonneursMax;
+}
+
+// Bytes that a text keeps to spare past its end for Copie.
+constexpr size_t kMarge = 16;
+
+// n bytes copied 16 at a time, so that short pieces take no call: up to 15 bytes past the
+// end of both are read or overwritten.
+char* Copie(char* vers, const char* depuis, size_t n) {
+    for (size_t k = 0; k < n; k += kMarge)
+        std::memcpy(vers + k, depuis + k, kMarge);
+    return vers + n;
 }
 
 } // namespace
@@ -171,6 +189,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     }
     debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
     debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+    sansPoints_.append(kMarge, ' ');
     complets_ = complets.Taille();
     groupes_ = static_cast<int>(tailleGroupe.size());
     // Each pair of different pieces under its lower one: counted, placed, then each bucket
@@ -281,9 +300,15 @@ CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mot
                           mots_->debutsNoms_[static_cast<size_t>(w) + 1] - debut);
     }
     debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
+    nomsIndex_.append(kMarge, ' ');
     vu_.assign(ms.size(), 0);
     choisi_.assign(static_cast<size_t>(mots_->groupes_), 0);
-    texte_.reserve(ms.size() * 48);
+    // Most words get a line: room for each of them with five average donors per syllable.
+    size_t lignes = mots_->sansPoints_.size() + 2 * ms.size();
+    const size_t nom = 1 + mots_->noms_.size() / std::max<size_t>(1, ms.size());
+    for (const Mot& m : ms)
+        lignes += static_cast<size_t>(m.syllabes) * (1 + kDonneursMax * nom);
+    texte_.reserve(lignes + kMarge);
 }
 
 int CompilationSyllabes::Cle(const Mot& m, int j) const {
@@ -379,22 +404,40 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
     if (!Syllabes(t))
         return true;
     const Mot& cible = mots_->mots_[static_cast<size_t>(t)];
+    // The kept donors' places in index_, drawn syllable after syllable, then the line's
+    // length, so that the line is copied in at once.
     const auto debut = mots_->debutsSansPoints_[static_cast<size_t>(t)];
-    texte_.append(mots_->sansPoints_, debut,
-                  mots_->debutsSansPoints_[static_cast<size_t>(t) + 1] - debut);
+    const auto longueurMot = mots_->debutsSansPoints_[static_cast<size_t>(t) + 1] - debut;
+    size_t longueur = longueurMot + 2;
+    int nombres[kPlaces];
+    int gardes[kPlaces][kDonneursMax];
     for (int j = 0; j < cible.syllabes; ++j) {
         const Syllabe& s = travail_[j];
-        texte_ += '|';
-        Gardes(s.nombre, hasard, nouveaux_);
-        for (size_t k = 0; k < nouveaux_.size(); ++k) {
-            if (k)
-                texte_ += ' ';
-            const auto p = static_cast<size_t>(s.debut + Position(nouveaux_[k], s.exclus));
-            texte_.append(nomsIndex_, debutsNomsIndex_[p],
-                          debutsNomsIndex_[p + 1] - debutsNomsIndex_[p]);
+        nombres[j] = Gardes(s.nombre, hasard, gardes[j]);
+        longueur += static_cast<size_t>(nombres[j]);
+        for (int k = 0; k < nombres[j]; ++k) {
+            const auto p = static_cast<size_t>(s.debut + Position(gardes[j][k], s.exclus));
+            gardes[j][k] = static_cast<int>(p);
+            longueur += debutsNomsIndex_[p + 1] - debutsNomsIndex_[p];
         }
     }
-    texte_ += CRLF;
+    // Pieces are copied 16 bytes at a time: the text and the sources keep that much to spare.
+    const size_t avant = texte_.size();
+    texte_.resize(avant + longueur + kMarge);
+    char* o = Copie(texte_.data() + avant, mots_->sansPoints_.data() + debut, longueurMot);
+    for (int j = 0; j < cible.syllabes; ++j) {
+        *o++ = '|';
+        for (int k = 0; k < nombres[j]; ++k) {
+            if (k)
+                *o++ = ' ';
+            const auto p = static_cast<size_t>(gardes[j][k]);
+            o = Copie(o, nomsIndex_.data() + debutsNomsIndex_[p],
+                      debutsNomsIndex_[p + 1] - debutsNomsIndex_[p]);
+        }
+    }
+    *o++ = '\r';
+    *o++ = '\n';
+    texte_.resize(avant + longueur);
     ++retenus_;
     return true;
 }
