@@ -8,8 +8,11 @@
 namespace voliane {
 
 bool EstDateValide(std::string_view d) {
-    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string_view::npos)
+    if (d.size() != 8)
         return false;
+    for (char c : d)
+        if (c < '0' || c > '9')
+            return false;
     const int annee = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
     const int mois = (d[4] - '0') * 10 + (d[5] - '0');
     const int jour = (d[6] - '0') * 10 + (d[7] - '0');

@@ -195,6 +195,7 @@ TEST(EcranBilan, GroupsStatisticsBarsAndExports) {
     EXPECT_EQ(Documents(".csv").size(), 2u);
     const auto pdf = Documents(".pdf");
     ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_EQ(VerifiePdf(pdf[0]).code, 0);
     EXPECT_EQ(CompteOccurrences(TextePdf(pdf[0]), "points sur"), 29);
 
     // A typed date that is not a date is refused and nothing changes.

@@ -409,5 +409,6 @@ TEST(PdfDessin, RefusedImagesPlaceNothing) {
         EXPECT_EQ(m.messages[0].titre, "Fichier Image - wsPDF 4.0");
         EXPECT_TRUE(pdf.PDFEndDoc());
         EXPECT_EQ(d.lit("essai.pdf").find("ImgJPEG"), std::string::npos);
+        EXPECT_EQ(VerifiePdf(d / "essai.pdf").code, 0);
     }
 }

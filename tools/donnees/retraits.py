@@ -29,7 +29,8 @@ import images  # noqa: E402
 MINIMUM_BASE = 1300
 MOTS_LECON, MOTS_SON_RARE, SONS_RARES = 40, 20, "N8w"
 PAR_PLACE, SANS_MUETTE, MOTS_ECRITS = 12, 15, 12
-PLACES_RARES = {("N", 0), ("8", 0), ("8", 1), ("j", 0), ("9", 0), ("E", 1), ("y", 0), ("z", 0)}
+PLACES_RARES = {("N", 0), ("8", 0), ("8", 1), ("j", 0), ("9", 0), ("E", 1), ("y", 0), ("z", 0),
+                ("u", 0), ("§", 0)}
 # The weak e written e never ends a word.
 PLACES_RARES_ECRITES = {("9", 1, "e")}
 

@@ -61,6 +61,8 @@ QPushButton* bouton(QWidget* parent, const char* nom, const char* texte, const c
 void OuvreBilan(QWidget* parent) {
     Bilan ecran(parent);
     ecran.exec();
+    // Closed by Escape or by its window's button, it answers nothing either.
+    ChaineEchange().clear();
 }
 
 Bilan::Bilan(QWidget* parent) : QDialog(parent) {

@@ -39,6 +39,8 @@ BoutonImage* bouton(QWidget* parent, const char* nom, int tag, const char* bulle
 void OuvreBilanHistogramme(QWidget* parent) {
     BilanHistogramme ecran(parent);
     ecran.exec();
+    // Closed by Escape or by its window's button, it answers nothing either.
+    ChaineEchange().clear();
 }
 
 BilanHistogramme::BilanHistogramme(QWidget* parent) : QDialog(parent) {
