@@ -11,6 +11,7 @@
 #include "reports/ui/bilan.h"
 #include "reports/ui/bilan_histogramme.h"
 #include "teacher/ui/editeur.h"
+#include "teacher/ui/editeur_mots.h"
 #include "teacher/ui/menu_professeur.h"
 
 namespace voliane {
@@ -21,6 +22,7 @@ EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
+    p.editeurMots = [](QWidget* parent) { OuvreEditeurMots(parent); };
     p.deposeBilans = [](const std::filesystem::path& f) { DeposeAvecSablier("/bilans/", f); };
     p.termine = [&fenetre] {
         fenetre.Termine();
