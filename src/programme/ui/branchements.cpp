@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "exercises/ui/choix_exercice.h"
+#include "net/depot.h"
+#include "net/ui/creation_log_ftp.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/parametres_groupe.h"
@@ -19,6 +21,7 @@ EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);
@@ -31,6 +34,7 @@ void BrancheEcrans(Choix_Eleve& fenetre) {
     e.choixExercice = [&fenetre] { OuvreChoixExercice(&fenetre); };
     e.astuce = [&fenetre] { OuvreAstuce(&fenetre); };
     e.parametresGroupe = [&fenetre] { OuvreParametresGroupe(&fenetre); };
+    e.parametresFtp = [&fenetre] { OuvreCreationLogFTP(&fenetre); };
     e.menuProfesseur = [&fenetre, p = EcransDuMenuProfesseur(fenetre)] {
         OuvreMenuProfesseur(&fenetre, p);
     };
