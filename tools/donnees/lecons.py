@@ -286,6 +286,10 @@ def main():
         lecons.append(["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
                        "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos] +
                       (["[EXCLUS]" + exclus] if exclus else []))
+    # A lesson file left from a longer method would still be listed.
+    for nom in os.listdir(DOSSIER):
+        if nom.upper().startswith("L_") and nom.upper().endswith(".TXT"):
+            os.remove(os.path.join(DOSSIER, nom))
     for n, lignes in enumerate(lecons, 1):
         ecrit("L_%03d.txt" % n, lignes)
     # A lesson advises only what it can run at level 1: the slots the checker finds too few
