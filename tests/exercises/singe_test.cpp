@@ -1,6 +1,6 @@
 // Random clicks and drags on every exercise screen the board offers, at every level, for
-// lessons of the default data pack of each kind: no screen crashes, hangs, leaves a dialog
-// open or hands back a malformed result.
+// lessons of the default data pack of each kind, opened alone and from the board: no
+// screen crashes, hangs, leaves a dialog open or hands back a malformed result.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,12 +27,14 @@
 #include "exercises/faits.h"
 #include "exercises/sources_programme.h"
 #include "exercises/tableau.h"
+#include "exercises/ui/ecran_choix_exercice.h"
 #include "exercises/ui/ecran_exercice.h"
 #include "exercises/ui/ecrans.h"
 #include "lexicon/base_mots.h"
 #include "lexicon/selection.h"
 #include "pedagogy/catalogue.h"
 #include "pedagogy/lecon.h"
+#include "support/ecrans.h"
 #include "support/fixtures.h"
 
 namespace voliane {
@@ -40,8 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Clicks and drags per screen and level: enough to play through most items of a level-1
-// series, few enough for the whole run to take seconds.
+// Gestures per screen and level: enough to get through several items of most series, few
+// enough for the whole run to take seconds.
 constexpr int kGestes = 60;
 
 // The data pack without its recordings, so that a sound played "to its end" returns at
@@ -163,10 +165,14 @@ QPoint PointDans(QWidget* w, std::mt19937& g) {
     return {x(g), y(g)};
 }
 
-// Any top-level window but the screen itself still open: a dialog the screen opened.
+// Any top-level window still open but the screen and those it was opened from: a dialog
+// the screen opened.
 std::string AutreFenetre(QWidget* ecran) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != ecran && w->isVisible())
+        bool connue = false;
+        for (QWidget* e = ecran; e && !connue; e = e->parentWidget())
+            connue = e == w;
+        if (!connue && w->isVisible())
             return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
     }
     return {};
@@ -247,29 +253,97 @@ void NoteAvertissement(QtMsgType type, const QMessageLogContext&, const QString&
         avertissementsQt->push_back(texte.toStdString());
 }
 
-TEST_P(Singe, AucunEcranNeCasseNiNeBloque) {
-    test::RecueilMessages messages;
-    // Qt's own warnings (a bad geometry, a painter misused, a widget deleted while busy).
-    std::vector<std::string> avertissements;
-    avertissementsQt = &avertissements;
-    const QtMessageHandler avant = qInstallMessageHandler(NoteAvertissement);
+// What the screens must not do while they are played: a Qt warning, a dialog of their own
+// (noted and closed from its own loop), a message other than too few words, a hang.
+class Surveillance {
+  public:
+    Surveillance() : avant_(qInstallMessageHandler(NoteAvertissement)) {
+        avertissementsQt = &avertissements_;
+        veille_.setInterval(20);
+        QObject::connect(&veille_, &QTimer::timeout, [this] {
+            const std::string autre = ecran ? AutreFenetre(ecran) : std::string();
+            if (!autre.empty()) {
+                dialogues_.push_back(autre);
+                if (auto* m = QApplication::activeModalWidget(); m && m != ecran)
+                    m->close();
+            }
+        });
+        veille_.start();
+    }
+    ~Surveillance() {
+        qInstallMessageHandler(avant_);
+        avertissementsQt = nullptr;
+        EXPECT_TRUE(avertissements_.empty()) << avertissements_.front();
+        // The one thing a screen may tell the pupil: a level without enough words.
+        for (const Message& m : messages_.messages)
+            EXPECT_TRUE(Contient(m.texte, "pas suffisamment de mots")) << m.texte;
+    }
+    // After each screen: it opened nothing that stayed.
+    void FinEcran() {
+        EXPECT_TRUE(dialogues_.empty()) << dialogues_.front();
+        dialogues_.clear();
+        ecran = nullptr;
+    }
+    QWidget* ecran = nullptr;
     ChienDeGarde chien;
-    // A dialog a screen opens would stop the gestures in its own loop: it is noted and
-    // closed from there.
-    std::vector<std::string> dialogues;
-    QWidget* ecranCourant = nullptr;
-    QTimer veille;
-    veille.setInterval(20);
-    QObject::connect(&veille, &QTimer::timeout, [&] {
-        const std::string autre = AutreFenetre(ecranCourant);
-        if (ecranCourant && !autre.empty()) {
-            dialogues.push_back(autre);
-            if (auto* m = QApplication::activeModalWidget(); m && m != ecranCourant)
-                m->close();
-        }
-    });
-    veille.start();
 
+  private:
+    test::RecueilMessages messages_;
+    std::vector<std::string> avertissements_;
+    const QtMessageHandler avant_;
+    std::vector<std::string> dialogues_;
+    QTimer veille_;
+};
+
+// Plays a shown screen: the level button, the gestures, the quit; checks how it closed.
+void Joue(EcranExercice* ecran, int slot, int niveau, int gestes, Surveillance& s,
+          const std::string& ou) {
+    SCOPED_TRACE(ou);
+    std::mt19937 g(static_cast<std::mt19937::result_type>(slot * 3 + niveau + 1));
+    s.ecran = ecran;
+    s.chien.Avance(ou + " level button");
+    // Impatient fingers on the level button, every other time.
+    QWidget* bouton = ecran->findChild<QWidget*>(QString("Btn_niveau_%1").arg(niveau));
+    ASSERT_NE(bouton, nullptr);
+    if (slot % 2)
+        Rafale(ecran->windowHandle(), bouton->mapTo(ecran, bouton->rect().center()));
+    else
+        QTest::mouseClick(bouton, Qt::LeftButton);
+    for (int k = 0; k < gestes && ecran->isVisible(); ++k) {
+        s.chien.Avance(ou + " gesture " + std::to_string(k));
+        // Time passes: what a screen waits for (a card turned back) comes now.
+        if (k % 4 == 3) {
+            for (QTimer* t : ecran->findChildren<QTimer*>())
+                if (t->isActive() && t->isSingleShot())
+                    t->start(0);
+        }
+        Geste(ecran, g);
+        QApplication::processEvents();
+    }
+    if (ecran->isVisible()) {
+        s.chien.Avance(ou + " quit");
+        QWidget* quitter = ecran->findChild<QWidget*>("Btn_Quitter_0");
+        ASSERT_NE(quitter, nullptr);
+        if (!quitter->isVisibleTo(ecran))
+            quitter = ecran->findChild<QWidget*>("Btn_Quitter_1");
+        // Every other time the quit comes while a last click is being handled.
+        if (niveau == 1) {
+            PosteClic(ecran->windowHandle(), quitter->mapTo(ecran, quitter->rect().center()));
+            Geste(ecran, g);
+            QApplication::processEvents();
+        }
+        if (ecran->isVisible())
+            QTest::mouseClick(quitter, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(ecran->isVisible());
+    EXPECT_TRUE(ResultatBienForme(ChaineEchange())) << ChaineEchange();
+    EXPECT_EQ(AutreFenetre(ecran), "");
+    s.FinEcran();
+}
+
+TEST_P(Singe, AucunEcranNeCasseNiNeBloque) {
+    Surveillance surveillance;
     const ParametresTableau p = LitParametresTableau(bloc);
     const std::vector<std::string> masques(kNombreSlots, "FMD");
     const auto offerts = SlotsProposes(
@@ -280,71 +354,55 @@ TEST_P(Singe, AucunEcranNeCasseNiNeBloque) {
         if (!offerts[static_cast<size_t>(slot)])
             continue;
         for (int niveau = 0; niveau < 3; ++niveau) {
-            const std::string ou = fichier + " slot " + std::to_string(slot) + " (" +
-                                   Slot(slot).ecran + ") level " + std::to_string(niveau + 1);
-            SCOPED_TRACE(ou);
-            const std::uint64_t graine = static_cast<std::uint64_t>(slot * 3 + niveau + 1);
-            Alea().FixeGraine(graine);
-            std::mt19937 g(static_cast<std::mt19937::result_type>(graine));
+            Alea().FixeGraine(static_cast<std::uint64_t>(slot * 3 + niveau + 1));
             ChaineEchange() = BlocParametresExercice(p, slot, "FMD", GetParam().tscore);
             std::unique_ptr<EcranExercice> ecran = CreeEcranDuSlot(slot, nullptr);
             ASSERT_NE(ecran, nullptr);
-            ecranCourant = ecran.get();
             ecran->show();
             ++ouverts;
-            chien.Avance(ou + " level button");
-            // Impatient fingers on the level button, every other time.
-            QWidget* bouton = ecran->findChild<QWidget*>(QString("Btn_niveau_%1").arg(niveau));
-            ASSERT_NE(bouton, nullptr);
-            if (slot % 2)
-                Rafale(ecran->windowHandle(), bouton->mapTo(ecran.get(), bouton->rect().center()));
-            else
-                QTest::mouseClick(bouton, Qt::LeftButton);
-            for (int k = 0; k < kGestes && ecran->isVisible(); ++k) {
-                chien.Avance(ou + " gesture " + std::to_string(k));
-                // Time passes: what a screen waits for (a card turned back) comes now.
-                if (k % 4 == 3) {
-                    for (QTimer* t : ecran->findChildren<QTimer*>())
-                        if (t->isActive() && t->isSingleShot())
-                            t->start(0);
-                }
-                Geste(ecran.get(), g);
-                QApplication::processEvents();
-            }
-            if (ecran->isVisible()) {
-                chien.Avance(ou + " quit");
-                QWidget* quitter = ecran->findChild<QWidget*>("Btn_Quitter_0");
-                ASSERT_NE(quitter, nullptr);
-                if (!quitter->isVisibleTo(ecran.get()))
-                    quitter = ecran->findChild<QWidget*>("Btn_Quitter_1");
-                // Every other time the quit comes while a last click is being handled.
-                if (niveau == 1) {
-                    PosteClic(ecran->windowHandle(),
-                              quitter->mapTo(ecran.get(), quitter->rect().center()));
-                    Geste(ecran.get(), g);
-                    QApplication::processEvents();
-                }
-                if (ecran->isVisible())
-                    QTest::mouseClick(quitter, Qt::LeftButton);
-            }
-            QApplication::processEvents();
-            EXPECT_FALSE(ecran->isVisible());
-            EXPECT_TRUE(ResultatBienForme(ChaineEchange())) << ChaineEchange();
-            EXPECT_EQ(AutreFenetre(ecran.get()), "");
+            Joue(ecran.get(), slot, niveau, kGestes, surveillance,
+                 fichier + " slot " + std::to_string(slot) + " (" + Slot(slot).ecran + ") level " +
+                     std::to_string(niveau + 1));
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            ecranCourant = nullptr;
-            ecran.reset();
-            EXPECT_TRUE(dialogues.empty()) << dialogues.front();
-            dialogues.clear();
         }
     }
-    qInstallMessageHandler(avant);
-    avertissementsQt = nullptr;
-    EXPECT_TRUE(avertissements.empty()) << avertissements.front();
     EXPECT_GT(ouverts, 0);
-    // The one thing a screen may tell the pupil: a level without enough words.
-    for (const Message& m : messages.messages)
-        EXPECT_TRUE(Contient(m.texte, "pas suffisamment de mots")) << m.texte;
+}
+
+// The same through the board itself, one level per slot: each screen runs modally from
+// the board, which records every result it hands back.
+TEST_P(Singe, DepuisLeTableau) {
+    std::string groupe = std::string("[NOM]CP\r\n[TSCORE]") + GetParam().tscore + "\r\n";
+    for (const std::string& l : lettres)
+        groupe += "[" + l + "]FMD\r\n";
+    d.ecrit("Bilans/01___grp.txt", groupe);
+    Surveillance surveillance;
+    Alea().FixeGraine(3);
+    ChaineEchange() = bloc;
+    EcranChoixExercice tableau;
+    tableau.show();
+    int resultats = 0;
+    for (int slot = 0; slot < kNombreSlots; ++slot) {
+        if (!tableau.Propose(slot))
+            continue;
+        tableau.ChoisitSlot(slot);
+        bool vu = false;
+        test::QuandOuvert<EcranExercice>([&](EcranExercice* e) {
+            vu = true;
+            Joue(e, slot, slot % 3, kGestes / 2, surveillance,
+                 fichier + " board slot " + std::to_string(slot));
+            resultats += ChaineEchange().empty() ? 0 : 1;
+        });
+        test::Clique(test::Controle(&tableau, "Btn_Suivant"));
+        EXPECT_TRUE(vu) << slot;
+        EXPECT_TRUE(tableau.isVisible());
+    }
+    int lignes = 0;
+    for (const std::string& l : Decoupe(d.lit("Bilans/0103_elv.txt"), "\r\n"))
+        lignes += Contient(l, "|[EX]") ? 1 : 0;
+    EXPECT_GT(resultats, 0);
+    EXPECT_EQ(lignes, resultats);
+    tableau.Quitte();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, Singe,
