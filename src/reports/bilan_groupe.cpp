@@ -57,6 +57,11 @@ ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>
             (*noms)[static_cast<size_t>(place)].clear();
         if (!LitFichier(FichierEleve(groupe, place), contenu))
             continue;
+        // Room for the group's records at once, as if every file were as long as this one:
+        // the list is not copied as it grows.
+        const size_t lignes = static_cast<size_t>(std::count(contenu.begin(), contenu.end(), '\n')) + 1;
+        if (r.capacity() - r.size() < lignes)
+            r.reserve(r.size() + lignes * static_cast<size_t>(PlacesParGroupe - place));
         bool nomVu = false;
         PourChaqueLigne(contenu, [&](std::string_view ligne) {
             if (noms && !nomVu && Contient(ligne, "[_NOM]")) {
