@@ -77,10 +77,6 @@ long Resultat::Secondes() const {
     return ValeurEntiere(secondes);
 }
 
-bool EstLigneResultat(std::string_view ligne) {
-    return CommencePar(ligne, "[DT]");
-}
-
 Resultat LitResultat(std::string_view ligne) {
     const std::string t = Remplace(ligne, "|", CRLF);
     Resultat r;

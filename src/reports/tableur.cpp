@@ -309,7 +309,7 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
         PourChaqueLigne(contenu, [&](std::string_view ligne) {
             if (ligne.empty())
                 return;
-            if (CommencePar(ligne, "[_NOM]")) {
+            if (ligne.starts_with("[_NOM]")) {
                 debutLigne.clear();
                 forme.Ajoute(debutLigne, g->second, true);
                 forme.Ajoute(debutLigne, VueSansEspaces(ligne.substr(6)));
