@@ -233,7 +233,24 @@ class Ajout {
         o_ = t.data() + avant;
     }
     Ajout& operator<<(std::string_view s) {
-        std::memcpy(o_, s.data(), s.size());
+        // The separator, a date, a score and the line end are short and often of a known
+        // length: written without a call.
+        switch (s.size()) {
+        case 1:
+            *o_ = s[0];
+            break;
+        case 2:
+            std::memcpy(o_, s.data(), 2);
+            break;
+        case 3:
+            std::memcpy(o_, s.data(), 3);
+            break;
+        case 8:
+            std::memcpy(o_, s.data(), 8);
+            break;
+        default:
+            std::memcpy(o_, s.data(), s.size());
+        }
         o_ += s.size();
         return *this;
     }
