@@ -135,7 +135,7 @@ fs::path PrepareEcole(const fs::path& temp, const fs::path& programme) {
 
 // Runs f on the next modal screen once its own event loop shows it; polls by timer, so
 // the screens it opens have event loops of their own.
-void SurModale(QWidget* avant, std::function<void(QWidget*)> f, int essais = 500) {
+void SurModale(QWidget* avant, std::function<void(QWidget*)> f, int essais = 3000) {
     QTimer::singleShot(10, [avant, f, essais] {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w != avant && w->isVisible()) {

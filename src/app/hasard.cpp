@@ -39,14 +39,6 @@ int Hasard::Tirage(int n) {
     return static_cast<int>(ArrondiPair(Suivant() * (n - 1)));
 }
 
-int Hasard::Uniforme(int n) {
-    if (n <= 1)
-        return 0;
-    // The top 53 bits as a fraction in [0, 1): one draw, no logarithm as in Suivant.
-    const double r = static_cast<double>(moteur_() >> 11) * 0x1.0p-53;
-    return std::min(n - 1, static_cast<int>(r * n));
-}
-
 Hasard& Alea() {
     static Hasard h;
     return h;

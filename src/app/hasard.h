@@ -20,8 +20,16 @@ class Hasard {
     double Suivant();
     // Position of an entry drawn from a list of n: r × (n − 1) rounded, halves to even.
     int Tirage(int n);
-    // A position among n with every one equally likely: floor(r × n).
-    int Uniforme(int n);
+    // A position among n with every one equally likely: floor(r × n). Inline: the syllable
+    // compiler draws it hundreds of thousands of times.
+    int Uniforme(int n) {
+        if (n <= 1)
+            return 0;
+        // The top 53 bits as a fraction in [0, 1): one draw, no logarithm as in Suivant.
+        const double r = static_cast<double>(moteur_() >> 11) * 0x1.0p-53;
+        const int i = static_cast<int>(r * n);
+        return i < n ? i : n - 1;
+    }
 
   private:
     std::mt19937_64 moteur_{std::random_device{}()};

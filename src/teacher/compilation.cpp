@@ -107,19 +107,37 @@ int Position(int rang, const std::vector<int>& exclus) {
     return rang;
 }
 
-// The ranks (ascending) of the donors kept among n: all up to five, else five drawn one at
-// a time, each uniformly among those not drawn yet; every five are as likely.
-void Gardes(int n, Hasard& hasard, std::vector<int>& gardes) {
-    gardes.clear();
+// The ranks (ascending) of the donors kept among n, into gardes; returns their number: all
+// up to five, else five drawn one at a time, each uniformly among those not drawn yet; every
+// five are as likely.
+int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
     if (n <= kDonneursMax) {
         for (int i = 0; i < n; ++i)
-            gardes.push_back(i);
-        return;
+            gardes[i] = i;
+        return n;
     }
     for (int i = 0; i < kDonneursMax; ++i) {
-        const int rang = Position(hasard.Uniforme(n - i), gardes);
-        gardes.insert(std::lower_bound(gardes.begin(), gardes.end(), rang), rang);
+        // Past the ranks drawn already that are not above it (gardes[0, i) ascending).
+        int rang = hasard.Uniforme(n - i);
+        int k = 0;
+        for (; k < i && gardes[k] <= rang; ++k)
+            ++rang;
+        for (int m = i; m > k; --m)
+            gardes[m] = gardes[m - 1];
+        gardes[k] = rang;
     }
+    return kDonneursMax;
+}
+
+// Bytes that a text keeps to spare past its end for Copie.
+constexpr size_t kMarge = 16;
+
+// n bytes copied 16 at a time, so that short pieces take no call: up to 15 bytes past the
+// end of both are read or overwritten.
+char* Copie(char* vers, const char* depuis, size_t n) {
+    for (size_t k = 0; k < n; k += kMarge)
+        std::memcpy(vers + k, depuis + k, kMarge);
+    return vers + n;
 }
 
 } // namespace
@@ -171,6 +189,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     }
     debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
     debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+    sansPoints_.append(kMarge, ' ');
     complets_ = complets.Taille();
     groupes_ = static_cast<int>(tailleGroupe.size());
     // Each pair of different pieces under its lower one: counted, placed, then each bucket
@@ -186,27 +205,32 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
                           m.ecrit[x] < m.ecrit[y] ? y : x);
         }
     };
+    // Bucketed first under the higher piece b, then moved in that order under the lower one
+    // a: each bucket a ends sorted by b, with no sort.
     debutsPaires_.assign(static_cast<size_t>(ecrits.Taille()) + 1, 0);
-    chaquePaire([&](const Mot& m, int, int, int x, int) {
+    std::vector<int> debutsAutres(debutsPaires_.size(), 0);
+    chaquePaire([&](const Mot& m, int, int, int x, int y) {
         ++debutsPaires_[static_cast<size_t>(m.ecrit[x]) + 1];
+        ++debutsAutres[static_cast<size_t>(m.ecrit[y]) + 1];
     });
-    for (size_t a = 1; a < debutsPaires_.size(); ++a)
+    for (size_t a = 1; a < debutsPaires_.size(); ++a) {
         debutsPaires_[a] += debutsPaires_[a - 1];
-    paires_.resize(static_cast<size_t>(debutsPaires_.back()));
-    std::vector<int> rempli(debutsPaires_.begin(), debutsPaires_.end() - 1);
-    chaquePaire([&](const Mot& m, int w, int k, int x, int y) {
-        paires_[static_cast<size_t>(rempli[static_cast<size_t>(m.ecrit[x])]++)] = {
-            m.ecrit[y],
-            w,
-            {m.complet[x], m.complet[y]},
-            {static_cast<signed char>(x), static_cast<signed char>(y)},
-            static_cast<signed char>(k)};
-    });
-    for (size_t a = 0; a + 1 < debutsPaires_.size(); ++a) {
-        // Filled in word order: a stable sort on b keeps each run in base order.
-        std::stable_sort(paires_.begin() + debutsPaires_[a], paires_.begin() + debutsPaires_[a + 1],
-                         [](const Paire& p, const Paire& q) { return p.autre < q.autre; });
+        debutsAutres[a] += debutsAutres[a - 1];
     }
+    std::vector<std::pair<int, Paire>> parAutre(static_cast<size_t>(debutsAutres.back()));
+    chaquePaire([&](const Mot& m, int w, int k, int x, int y) {
+        parAutre[static_cast<size_t>(debutsAutres[static_cast<size_t>(m.ecrit[y])]++)] = {
+            m.ecrit[x],
+            {m.ecrit[y],
+             w,
+             {m.complet[x], m.complet[y]},
+             {static_cast<signed char>(x), static_cast<signed char>(y)},
+             static_cast<signed char>(k)}};
+    });
+    paires_.resize(parAutre.size());
+    std::vector<int> rempli(debutsPaires_.begin(), debutsPaires_.end() - 1);
+    for (const auto& [a, p] : parAutre)
+        paires_[static_cast<size_t>(rempli[static_cast<size_t>(a)]++)] = p;
     // Each word's pairs get their run; most words share none with another word and need no
     // look at the pairs.
     for (size_t a = 0; a + 1 < debutsPaires_.size(); ++a) {
@@ -281,9 +305,28 @@ CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mot
                           mots_->debutsNoms_[static_cast<size_t>(w) + 1] - debut);
     }
     debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
-    vu_.assign(ms.size(), 0);
+    nomsIndex_.append(kMarge, ' ');
+    // Where each side of each pair stands in this pass's lists.
+    const auto& paires = mots_->paires_;
+    cotes_.resize(2 * paires.size());
+    for (size_t i = 0; i < paires.size(); ++i) {
+        const SyllabesBase::Paire& p = paires[i];
+        const Mot& m = ms[static_cast<size_t>(p.mot)];
+        for (int cote = 0; cote < 2; ++cote) {
+            // In the any-place list a repeated syllable stands at its first place.
+            const int place = toutePlace_ ? Place(m, p.complet[cote], 0) : p.place[cote];
+            cotes_[2 * i + static_cast<size_t>(cote)] = {
+                Cle(m, place),
+                positions_[static_cast<size_t>(p.mot) * kPlaces + static_cast<size_t>(place)]};
+        }
+    }
     choisi_.assign(static_cast<size_t>(mots_->groupes_), 0);
-    texte_.reserve(ms.size() * 48);
+    // Most words get a line: room for each of them with five average donors per syllable.
+    size_t lignes = mots_->sansPoints_.size() + 2 * ms.size();
+    const size_t nom = 1 + mots_->noms_.size() / std::max<size_t>(1, ms.size());
+    for (const Mot& m : ms)
+        lignes += static_cast<size_t>(m.syllabes) * (1 + kDonneursMax * nom);
+    texte_.reserve(lignes + kMarge);
 }
 
 int CompilationSyllabes::Cle(const Mot& m, int j) const {
@@ -311,54 +354,50 @@ bool CompilationSyllabes::Syllabes(int t) {
         s.debut = debuts_[cle];
         s.fin = debuts_[cle + 1];
         s.exclus.clear();
-        const int marque = t * kPlaces + j + 1;
-        const auto exclut = [&](int d, int place) {
-            if (vu_[static_cast<size_t>(d)] == marque)
-                return;
-            vu_[static_cast<size_t>(d)] = marque;
-            s.exclus.push_back(
-                positions_[static_cast<size_t>(d) * kPlaces + static_cast<size_t>(place)] -
-                s.debut);
-        };
-        exclut(t, j);
+        s.exclus.push_back(positions_[static_cast<size_t>(t) * kPlaces + static_cast<size_t>(j)] -
+                           s.debut);
         // A holder of syllable j without repeats shares a second syllable with the word when
-        // it also holds another of the word's written pieces.
+        // it also holds another of the word's written pieces. The word itself and a word
+        // that holds three of its pieces come more than once: duplicates go below.
         int k = 0;
         for (int x = 0; x < cible.syllabes && cible.partage; ++x)
             for (int y = x + 1; y < cible.syllabes; ++y, ++k) {
-                if (x != j && y != j)
+                // A run of one entry holds the word alone.
+                if ((x != j && y != j) || cible.plages[k][1] - cible.plages[k][0] < 2)
                     continue;
                 // Which side of the pair is syllable j's piece.
                 const int cote = cible.ecrit[j] < cible.ecrit[x == j ? y : x] ? 0 : 1;
                 for (int i = cible.plages[k][0]; i < cible.plages[k][1]; ++i) {
-                    const SyllabesBase::Paire& p = mots_->paires_[static_cast<size_t>(i)];
-                    if (p.mot == t || p.complet[cote] != cible.complet[j] ||
-                        (!toutePlace_ && p.place[cote] != j))
-                        continue;
-                    int place = p.place[cote];
-                    // In the any-place list a repeated syllable stands at its first place.
-                    if (positions_[static_cast<size_t>(p.mot) * kPlaces +
-                                   static_cast<size_t>(place)] < 0)
-                        place = Place(ms[static_cast<size_t>(p.mot)], cible.complet[j], j);
-                    exclut(p.mot, place);
+                    const CotePaire& c = cotes_[2 * static_cast<size_t>(i) + static_cast<size_t>(cote)];
+                    if (c.cle == static_cast<int>(cle))
+                        s.exclus.push_back(c.position - s.debut);
                 }
             }
+        // A handful of positions: sorted in place.
+        for (size_t a = 1; a < s.exclus.size(); ++a)
+            for (size_t b = a; b > 0 && s.exclus[b - 1] > s.exclus[b]; --b)
+                std::swap(s.exclus[b - 1], s.exclus[b]);
+        s.exclus.erase(std::unique(s.exclus.begin(), s.exclus.end()), s.exclus.end());
         // The words that repeat a piece, and the records equal to another ignoring case:
         // only those can have been chosen for an earlier syllable (any other would share two
         // syllables with the word).
         nouveaux_.clear();
         for (int i = debutsParticuliers_[cle]; i < debutsParticuliers_[cle + 1]; ++i) {
             const int d = particuliers_[static_cast<size_t>(i)];
-            if (vu_[static_cast<size_t>(d)] == marque)
-                continue;
             const Mot& m = ms[static_cast<size_t>(d)];
-            const int place = Place(m, cible.complet[j], j);
+            const int position =
+                positions_[static_cast<size_t>(d) * kPlaces +
+                           static_cast<size_t>(Place(m, cible.complet[j], j))] -
+                s.debut;
+            const auto vu = std::lower_bound(s.exclus.begin(), s.exclus.end(), position);
+            if (vu != s.exclus.end() && *vu == position)
+                continue;
             int communes = 0;
             for (int x = 0; x < cible.syllabes; ++x)
                 for (int y = 0; y < m.syllabes; ++y)
                     communes += cible.ecrit[x] == m.ecrit[y];
             if (communes >= 2 || (m.multiple && choisi_[static_cast<size_t>(m.groupe)] == t + 1))
-                exclut(d, place);
+                s.exclus.insert(vu, position);
             else if (m.multiple)
                 nouveaux_.push_back(m.groupe);
         }
@@ -367,7 +406,6 @@ bool CompilationSyllabes::Syllabes(int t) {
             return false;
         for (int g : nouveaux_)
             choisi_[static_cast<size_t>(g)] = t + 1;
-        std::sort(s.exclus.begin(), s.exclus.end());
     }
     return true;
 }
@@ -379,22 +417,40 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
     if (!Syllabes(t))
         return true;
     const Mot& cible = mots_->mots_[static_cast<size_t>(t)];
+    // The kept donors' places in index_, drawn syllable after syllable, then the line's
+    // length, so that the line is copied in at once.
     const auto debut = mots_->debutsSansPoints_[static_cast<size_t>(t)];
-    texte_.append(mots_->sansPoints_, debut,
-                  mots_->debutsSansPoints_[static_cast<size_t>(t) + 1] - debut);
+    const auto longueurMot = mots_->debutsSansPoints_[static_cast<size_t>(t) + 1] - debut;
+    size_t longueur = longueurMot + 2;
+    int nombres[kPlaces];
+    int gardes[kPlaces][kDonneursMax];
     for (int j = 0; j < cible.syllabes; ++j) {
         const Syllabe& s = travail_[j];
-        texte_ += '|';
-        Gardes(s.nombre, hasard, nouveaux_);
-        for (size_t k = 0; k < nouveaux_.size(); ++k) {
-            if (k)
-                texte_ += ' ';
-            const auto p = static_cast<size_t>(s.debut + Position(nouveaux_[k], s.exclus));
-            texte_.append(nomsIndex_, debutsNomsIndex_[p],
-                          debutsNomsIndex_[p + 1] - debutsNomsIndex_[p]);
+        nombres[j] = Gardes(s.nombre, hasard, gardes[j]);
+        longueur += static_cast<size_t>(nombres[j]);
+        for (int k = 0; k < nombres[j]; ++k) {
+            const auto p = static_cast<size_t>(s.debut + Position(gardes[j][k], s.exclus));
+            gardes[j][k] = static_cast<int>(p);
+            longueur += debutsNomsIndex_[p + 1] - debutsNomsIndex_[p];
         }
     }
-    texte_ += CRLF;
+    // Pieces are copied 16 bytes at a time: the text and the sources keep that much to spare.
+    const size_t avant = texte_.size();
+    texte_.resize(avant + longueur + kMarge);
+    char* o = Copie(texte_.data() + avant, mots_->sansPoints_.data() + debut, longueurMot);
+    for (int j = 0; j < cible.syllabes; ++j) {
+        *o++ = '|';
+        for (int k = 0; k < nombres[j]; ++k) {
+            if (k)
+                *o++ = ' ';
+            const auto p = static_cast<size_t>(gardes[j][k]);
+            o = Copie(o, nomsIndex_.data() + debutsNomsIndex_[p],
+                      debutsNomsIndex_[p + 1] - debutsNomsIndex_[p]);
+        }
+    }
+    *o++ = '\r';
+    *o++ = '\n';
+    texte_.resize(avant + longueur);
     ++retenus_;
     return true;
 }

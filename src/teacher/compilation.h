@@ -120,7 +120,12 @@ class CompilationSyllabes {
     // The [MOT] of each word of index_, in its order: a syllable's donors lie side by side.
     std::string nomsIndex_;
     std::vector<std::uint32_t> debutsNomsIndex_;
-    std::vector<int> vu_;     // per word: the last (target, syllable) stamp
+    // Per side of each entry of the base's paires_: the key of that syllable of its word in
+    // this pass, and its position in index_.
+    struct CotePaire {
+        int cle, position;
+    };
+    std::vector<CotePaire> cotes_;
     std::vector<int> choisi_; // per group: 1 + the target that chose it as a donor
     Syllabe travail_[5];
     std::vector<int> nouveaux_;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/dates.h"
 #include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/hasard.h"
@@ -43,24 +44,10 @@ std::string hexa(long n) {
     return t;
 }
 
-// Days from 1 March of year 0 in the proleptic Gregorian calendar.
-long jours(long a, long m, long j) {
-    a -= m <= 2;
-    const long ere = (a >= 0 ? a : a - 399) / 400;
-    const long ae = a - ere * 400;
-    const long jA = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + j - 1;
-    const long jE = ae * 365 + ae / 4 - ae / 100 + jA;
-    return ere * 146097 + jE;
-}
-
 } // namespace
 
 std::string NomExportAnonyme(std::string_view site, std::time_t maintenant, double r) {
-    std::tm t{};
-    localtime_r(&maintenant, &t);
-    const double date = static_cast<double>(jours(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday) -
-                                            jours(1899, 12, 30)) +
-                        (t.tm_hour * 3600.0 + t.tm_min * 60.0 + t.tm_sec) / 86400.0;
+    const double date = DateSerie(maintenant);
     return "Bilans_VLN4_" + std::string(site) + "_" + hexa(ArrondiPair(date)) + "_" +
            hexa(ArrondiPair(1.0 + 254.0 * r)) + ".txt";
 }

@@ -46,19 +46,18 @@ constexpr int kMotsLeconEcrite = 12;
 
 enum class Place { Debut, Fin };
 // Places that French words do not give a sound often enough: no word of a child's
-// vocabulary begins with [gn], ends with [ui], begins with [u] (usine) or [z] (zèbre), etc.
-// These lessons skip that figure.
-// A lesson on the weak e written e ([PHONEME]9, [GRAPHEMES]e: cheval, petit) has no word
-// ending with it: a final e is mute or closes the word as a spoken final e.
+// vocabulary begins with [gn], [u] (usine), [z] (zèbre), [ou] (ours) or [on] (ongle) often
+// enough, nor ends with [ui], and the weak e of cheval never ends a word. These lessons skip
+// that figure.
 struct PlaceRare {
     std::string_view son;
     Place place;
     std::string_view graphemes = {}; // only the lessons written with these; empty: all
 };
 constexpr PlaceRare kPlacesRares[] = {
-    {"N", Place::Debut}, {"8", Place::Debut}, {"8", Place::Fin},
-    {"j", Place::Debut}, {"9", Place::Debut}, {"E", Place::Fin},
-    {"y", Place::Debut}, {"z", Place::Debut}, {"9", Place::Fin, "e"}};
+    {"N", Place::Debut}, {"8", Place::Debut},    {"8", Place::Fin},     {"j", Place::Debut},
+    {"9", Place::Debut}, {"E", Place::Fin},      {"y", Place::Debut},   {"z", Place::Debut},
+    {"u", Place::Debut}, {"\xA7", Place::Debut}, {"9", Place::Fin, "e"}};
 
 bool PlaceExemptee(std::string_view son, Place p, std::string_view graphemes) {
     return std::any_of(std::begin(kPlacesRares), std::end(kPlacesRares), [&](const PlaceRare& r) {

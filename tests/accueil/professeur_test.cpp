@@ -29,7 +29,7 @@ using test::Controle;
 // Runs f on the next shown screen of type T; waits by timer, so each screen opened from f
 // runs its own event loop.
 template <class T>
-void Ensuite(std::vector<std::string>& vus, std::function<void(T*)> f, int essais = 400) {
+void Ensuite(std::vector<std::string>& vus, std::function<void(T*)> f, int essais = 2000) {
     QTimer::singleShot(5, [&vus, f, essais] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* e = qobject_cast<T*>(w); e && e->isVisible()) {

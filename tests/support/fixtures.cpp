@@ -70,6 +70,16 @@ DroitsOrdinaires::~DroitsOrdinaires() {
     ::setfsgid(0);
 }
 
+std::time_t Le(int jour, int mois, int annee, int heure) {
+    std::tm t{};
+    t.tm_mday = jour;
+    t.tm_mon = mois - 1;
+    t.tm_year = annee - 1900;
+    t.tm_hour = heure;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
 fs::path DossierSources() {
     return VOLIANE_SOURCE_DIR;
 }

@@ -2,6 +2,7 @@
 // Small helpers for tests: a temporary folder that cleans itself, and a record of the
 // messages that the logic shows instead of message boxes.
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class DroitsOrdinaires {
   private:
     bool change_ = false;
 };
+
+// Local time of a day at a whole hour.
+std::time_t Le(int jour, int mois, int annee, int heure);
 
 // The source tree's data pack and the staged program folder.
 std::filesystem::path DossierSources();

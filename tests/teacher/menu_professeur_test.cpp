@@ -12,6 +12,7 @@
 #include "app/echange.h"
 #include "app/fichiers.h"
 #include "app/messages.h"
+#include "app/ui/dossiers_install.h"
 #include "app/ui/texte_qt.h"
 #include "pupils/dossier_bilans.h"
 #include "pupils/ui/parametres_groupe.h"
@@ -91,6 +92,20 @@ TEST_F(MenuTest, ButtonsShowTheirDescriptionsAndHandTheGroupNumber) {
     ASSERT_EQ(dits.messages.size(), 1u);
     EXPECT_EQ(dits.messages[0].icone, Icone::Information);
     EXPECT_TRUE(m->isVisible());
+
+    // The installation paths, and the guide of the program folder (missing here).
+    bool chemins = false;
+    QuandOuvert<DossiersInstall>([&](DossiersInstall* d) {
+        chemins = true;
+        d->reject();
+    });
+    Clique(bouton(m.get(), 8));
+    EXPECT_TRUE(chemins);
+    Clique(bouton(m.get(), 7));
+    ASSERT_EQ(dits.messages.size(), 2u);
+    EXPECT_EQ(dits.messages[1].texte, "Fichier non trouv\xE9");
+    EXPECT_EQ(dits.messages[1].titre, "Probl\xE8me");
+
     Clique(bouton(m.get(), 10));
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(termine, 0);

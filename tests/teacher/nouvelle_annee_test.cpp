@@ -12,6 +12,7 @@
 #include "app/texte.h"
 #include "pupils/dossier_bilans.h"
 #include "pupils/parametres.h"
+#include "support/fixtures.h"
 #include "teacher/nouvelle_annee.h"
 
 namespace voliane {
@@ -19,15 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::time_t Le(int jour, int mois, int annee, int heure) {
-    std::tm t{};
-    t.tm_mday = jour;
-    t.tm_mon = mois - 1;
-    t.tm_year = annee - 1900;
-    t.tm_hour = heure;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using test::Le;
 
 // Records every message and answers the questions in turn.
 class Reponses {

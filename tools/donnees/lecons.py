@@ -69,17 +69,17 @@ LECONS = [
  ("Le son [eu]", "Le son [eu] s'écrit eu, œu ou ue (feu, fleur, cœur) ; les mots où e se lit [e] (cheval, leçon 09) reviennent ici, car la base de mots ne sépare pas les deux sons. On ne distingue pas le [eu] fermé de feu et le [eu] ouvert de fleur.",
   ["[PHONEME]9", "[GRAPHEMES]eu.œu.e.ue", "[POSITION]111"], "abcdefghlrvwx", ""),
  ("Le son [è] écrit ai, ei, et", "Le son [è] s'écrit aussi ai (lait), aî (chaîne), ei (neige) et, à la fin des mots, et (poulet). Revoir aussi è, ê et e (leçon 21).",
-  ["[PHONEME]E", "[GRAPHEMES]ai.ei.et.aî", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [o] écrit au, eau", "Le son [o] s'écrit aussi au (autruche) et eau (bateau, oiseau). eau se trouve souvent à la fin des mots.",
-  ["[PHONEME]o", "[GRAPHEMES]au.eau.eaux", "[POSITION]111"], "abcdefghlrvwx", ""),
+  ["[GRAPHIE]ai/E", "[GRAPHIE]aî/E", "[GRAPHIE]ei/E", "[GRAPHIE]et/E"], "ijklmopqrstuvwx", ""),
+ ("Le son [o] écrit au, eau", "Le son [o] s'écrit aussi au (autruche) et eau (bateau, oiseau). eau se trouve souvent à la fin des mots : la leçon porte sur ces lettres, avec les exercices de lecture et d'écriture.",
+  ["[GRAPHIE]au/o", "[GRAPHIE]eau/o"], "ijklmopqrstuvwx", ""),
  ("Le son [é] écrit er, ez", "À la fin des mots, er et ez se lisent [é] (rocher, nez, danser) ; ai se lit parfois [é] à la fin des mots.",
-  ["[PHONEME]e", "[GRAPHEMES]er.ez.ai", "[POSITION]111"], "abcdefghlrvwx", ""),
- ("Le son [gn]", "g et n ensemble font [gn] (montagne, peigne, araignée). Son plus rare : la liste de mots est plus courte.",
-  ["[PHONEME]N", "[GRAPHEMES]gn", "[POSITION]111"], "abefghlrvwx", ""),
+  ["[GRAPHIE]er/e", "[GRAPHIE]ez/e", "[GRAPHIE]ai/e"], "ijklmopqrstuvwx", ""),
+ ("Le son [gn]", "g et n ensemble font [gn] (montagne, peigne, araignée). Son plus rare : la leçon porte sur les lettres gn, avec les exercices de lecture et d'écriture.",
+  ["[GRAPHIE]gn/N"], "ijklmopqrstuvwx", ""),
  ("Le son [ill]", "Le son [ill] s'écrit ill, il, ll, y ou i devant une voyelle (fille, soleil, yoyo, piano).",
   ["[PHONEME]j", "[GRAPHEMES]ill.il.ll.y.i", "[POSITION]111"], "abefghlrvwx", ""),
- ("Le son [ui]", "Dans ui, le u se dit très vite avant le i : huit, nuit, fruit, pluie.",
-  ["[PHONEME]8", "[GRAPHEMES]u", "[POSITION]111"], "abefghlvwx", ""),
+ ("Le son [ui]", "Dans ui, le u se dit très vite avant le i : huit, nuit, fruit, pluie. Son plus rare : la leçon porte sur u lu ainsi, avec les exercices de lecture et d'écriture.",
+  ["[GRAPHIE]u/8"], "ijklmopqrstuvwx", ""),
  ("Le son [s] écrit c, ç", "Le son [s] s'écrit c devant e, i, y (cerise, citron) et ç devant a, o, u (garçon, glaçon) ; sc se lit aussi [s] (scie).",
   ["[PHONEME]s", "[GRAPHEMES]c.ç.sc", "[POSITION]111"], "abdefghlrvwx", ""),
 ]
@@ -286,6 +286,10 @@ def main():
         lecons.append(["[TITRE]%02d - %s" % (n, titre), "[COMMENTAIRE]" + com,
                        "[SCRIPT]" + "|".join(script), "[EXERCICES]" + exos] +
                       (["[EXCLUS]" + exclus] if exclus else []))
+    # A lesson file left from a longer method would still be listed.
+    for nom in os.listdir(DOSSIER):
+        if nom.upper().startswith("L_") and nom.upper().endswith(".TXT"):
+            os.remove(os.path.join(DOSSIER, nom))
     for n, lignes in enumerate(lecons, 1):
         ecrit("L_%03d.txt" % n, lignes)
     # A lesson advises only what it can run at level 1: the slots the checker finds too few

@@ -29,7 +29,8 @@ import images  # noqa: E402
 MINIMUM_BASE = 1300
 MOTS_LECON, MOTS_SON_RARE, SONS_RARES = 40, 20, "N8w"
 PAR_PLACE, SANS_MUETTE, MOTS_ECRITS = 12, 15, 12
-PLACES_RARES = {("N", 0), ("8", 0), ("8", 1), ("j", 0), ("9", 0), ("E", 1), ("y", 0), ("z", 0)}
+PLACES_RARES = {("N", 0), ("8", 0), ("8", 1), ("j", 0), ("9", 0), ("E", 1), ("y", 0), ("z", 0),
+                ("u", 0), ("§", 0)}
 # The weak e written e never ends a word.
 PLACES_RARES_ECRITES = {("9", 1, "e")}
 
@@ -110,10 +111,9 @@ class Lecon:
                 v[5:7] = lecons.attaque_rime([f], self.p, True)
                 v[7:9] = lecons.attaque_rime([f], self.p, False)
             self.part[f["MOT"]] = v
-        total = self.somme(self.part)
-        # The slots the whole word list lets the lesson advise stay advised.
-        self.rime = self.p and lecons.assez(total[5:7])
-        self.attaque = self.p and lecons.assez(total[7:9])
+        # A word without a picture is not kept for the sound-at-the-end or -start slots:
+        # lecons.py leaves out of the advice a slot that the pictured words cannot run.
+        self.rime = self.attaque = False
 
     @staticmethod
     def somme(parts):

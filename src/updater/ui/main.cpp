@@ -1,15 +1,16 @@
+// Remontel: downloads and installs the updates of the program folder it sits in.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "app/ui/boites.h"
+#include "app/ui/ecran.h"
+#include "updater/ui/depart_rmt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     voliane::ChargeTraductionFrancaise();
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QString::fromUtf8("Remontel - mise à jour de Voliane"));
+    voliane::Depart_RMT fenetre(QCoreApplication::applicationDirPath().toStdString());
     voliane::InstalleBoitesMessages(&fenetre);
-    fenetre.resize(600, 400);
+    voliane::CentreSurEcran(&fenetre);
     fenetre.show();
     return app.exec();
 }
