@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 #include "app/fichiers.h"
@@ -76,10 +77,6 @@ long Resultat::Secondes() const {
     return ValeurEntiere(secondes);
 }
 
-bool EstLigneResultat(std::string_view ligne) {
-    return CommencePar(ligne, "[DT]");
-}
-
 Resultat LitResultat(std::string_view ligne) {
     const std::string t = Remplace(ligne, "|", CRLF);
     Resultat r;
@@ -110,11 +107,29 @@ std::vector<Resultat> ChargeResultats(const std::filesystem::path& fichierEleve)
     return r;
 }
 
+namespace {
+
+// ValeurNombre, with the common count of a few digits read at once: below 10^15 a whole
+// number is exact in a double, as ValeurNombre builds it.
+double compte(std::string_view v) {
+    if (v.empty() || v.size() > 15)
+        return ValeurNombre(v);
+    std::uint64_t n = 0;
+    for (const char c : v) {
+        if (c < '0' || c > '9')
+            return ValeurNombre(v);
+        n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return static_cast<double>(n);
+}
+
+} // namespace
+
 long ScoreExercice(std::string_view items, std::string_view justes, std::string_view fausses) {
-    const double m = ValeurNombre(items);
+    const double m = compte(items);
     if (m <= 0)
         return 100;
-    const double score = (ValeurNombre(justes) - ValeurNombre(fausses) / 2) / m * 100;
+    const double score = (compte(justes) - compte(fausses) / 2) / m * 100;
     // Absurd stored counts still give a number that the readers' clamps bring back.
     return std::isnan(score) ? 0 : ArrondiPair(std::clamp(score, -1.0e9, 1.0e9));
 }

@@ -44,7 +44,9 @@ struct Resultat {
 };
 
 // A result line starts with "[DT]".
-bool EstLigneResultat(std::string_view ligne);
+inline bool EstLigneResultat(std::string_view ligne) {
+    return ligne.starts_with("[DT]");
+}
 // The line's "|" turned into line breaks and read as tagged text; missing keys read as "".
 Resultat LitResultat(std::string_view ligne);
 // Every line of the file (empty lines left out), in order; none when the file is missing.

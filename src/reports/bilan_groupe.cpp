@@ -57,6 +57,7 @@ ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>
             (*noms)[static_cast<size_t>(place)].clear();
         if (!LitFichier(FichierEleve(groupe, place), contenu))
             continue;
+        const size_t avant = r.size();
         bool nomVu = false;
         PourChaqueLigne(contenu, [&](std::string_view ligne) {
             if (noms && !nomVu && Contient(ligne, "[_NOM]")) {
@@ -71,6 +72,11 @@ ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>
             if (EstDateValide(v.date))
                 r.push_back({place, std::string(v.date), ScoreBilan(v)});
         });
+        // Room for the other files' records, as many as this one's: the list is not copied
+        // as it grows.
+        const size_t lus = r.size() - avant;
+        if (r.capacity() - r.size() < lus)
+            r.reserve(r.size() + lus * static_cast<size_t>(PlacesParGroupe - 1 - place));
     }
     return r;
 }

@@ -1,7 +1,13 @@
 #include "reports/lecture.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/texte.h"
 
@@ -33,51 +39,123 @@ long ScoreBilan(const VueResultat& r) {
     return std::clamp(ScoreExercice(r.items, r.justes, r.fausses), 0L, 100L);
 }
 
-VueResultat LecteurResultat::Lit(std::string_view ligne) {
-    // Where every "[" opens a field, the first occurrence of a key is its field's start and
-    // the fields can be read in place; any other line goes the tagged-text way.
-    const char* const debut = ligne.data();
-    const char* const fin = debut + ligne.size();
-    for (const char* q = debut; q < fin;) {
-        q = static_cast<const char*>(std::memchr(q, '[', static_cast<size_t>(fin - q)));
-        if (!q)
-            break;
-        if (q != debut && q[-1] != '|') {
-            secours_ = LitResultat(ligne);
-            return {secours_.date,  secours_.lecon,  secours_.exercice, secours_.niveau,
-                    secours_.items, secours_.justes, secours_.fausses,  secours_.secondes};
-        }
-        ++q;
+namespace {
+
+// Where the "|" and the "[" of up to 64 bytes of a line are, one bit a byte.
+struct Reperes {
+    std::uint64_t barres = 0, crochets = 0;
+};
+
+Reperes reperes(const char* p, size_t n) {
+    Reperes r;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i barre = _mm_set1_epi8('|'), crochet = _mm_set1_epi8('[');
+    const auto ajoute = [&](const char* q, size_t decalage, unsigned perdus) {
+        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const auto bits = [&](__m128i c) {
+            return static_cast<std::uint64_t>(
+                       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, c))) >>
+                       perdus)
+                   << decalage;
+        };
+        r.barres |= bits(barre);
+        r.crochets |= bits(crochet);
+    };
+    for (; i + 16 <= n; i += 16)
+        ajoute(p + i, i, 0);
+    // The last bytes: the line's last 16, their first ones already counted.
+    if (i < n && n >= 16) {
+        ajoute(p + n - 16, i, static_cast<unsigned>(16 - (n - i)));
+        i = n;
     }
+#endif
+    for (; i < n; ++i) {
+        r.barres |= static_cast<std::uint64_t>(p[i] == '|') << i;
+        r.crochets |= static_cast<std::uint64_t>(p[i] == '[') << i;
+    }
+    return r;
+}
+
+// The field a key names: [DT] [ID] [EX] [N] [M] [J] [F] [TP] in VueResultat's order, -1 for
+// any other text; *longueur is the key's length.
+int champDeCle(const char* p, size_t n, size_t* longueur) {
+    if (n < 3 || p[0] != '[')
+        return -1;
+    if (p[2] == ']') {
+        *longueur = 3;
+        switch (p[1]) {
+        case 'N':
+            return 3;
+        case 'M':
+            return 4;
+        case 'J':
+            return 5;
+        case 'F':
+            return 6;
+        default:
+            return -1;
+        }
+    }
+    if (n < 4 || p[3] != ']')
+        return -1;
+    *longueur = 4;
+    const char a = p[1], b = p[2];
+    if (a == 'D' && b == 'T')
+        return 0;
+    if (a == 'I' && b == 'D')
+        return 1;
+    if (a == 'E' && b == 'X')
+        return 2;
+    if (a == 'T' && b == 'P')
+        return 7;
+    return -1;
+}
+
+} // namespace
+
+VueResultat LecteurResultat::Lit(std::string_view ligne) {
     VueResultat v;
     std::string_view* const champs[] = {&v.date,  &v.lecon,  &v.exercice, &v.niveau,
                                         &v.items, &v.justes, &v.fausses,  &v.secondes};
     unsigned lus = 0; // one bit per field already found
-    for (const char* p = debut; p < fin;) {
-        const char* barre =
-            static_cast<const char*>(std::memchr(p, '|', static_cast<size_t>(fin - p)));
-        if (!barre)
-            barre = fin;
-        const size_t n = static_cast<size_t>(barre - p);
-        int champ = -1;
+    const char* const debut = ligne.data();
+    const size_t n = ligne.size();
+    // The field from p to the "|" at fin; the first occurrence of a key wins, as the
+    // tagged-text lookup reads it, and the value loses its outer spaces.
+    const auto champ = [&](const char* p, const char* fin) {
         size_t cle = 0;
-        if (n >= 3 && p[0] == '[' && p[2] == ']') {
-            cle = 3;
-            const char* const courtes = "NMJF";
-            if (const char* c = std::strchr(courtes, p[1]); c && *c)
-                champ = 3 + static_cast<int>(c - courtes);
-        } else if (n >= 4 && p[0] == '[' && p[3] == ']') {
-            cle = 4;
-            const std::string_view k(p + 1, 2);
-            champ = k == "DT" ? 0 : k == "ID" ? 1 : k == "EX" ? 2 : k == "TP" ? 7 : -1;
+        const int c = champDeCle(p, static_cast<size_t>(fin - p), &cle);
+        if (c < 0 || (lus & (1u << c)))
+            return;
+        lus |= 1u << c;
+        p += cle;
+        while (p < fin && *p == ' ')
+            ++p;
+        while (fin > p && fin[-1] == ' ')
+            --fin;
+        *champs[c] = std::string_view(p, static_cast<size_t>(fin - p));
+    };
+    const char* debutChamp = debut;
+    std::uint64_t apresBarre = 1; // a "[" may open the line
+    for (size_t bloc = 0; bloc < n; bloc += 64) {
+        const Reperes r = reperes(debut + bloc, std::min<size_t>(64, n - bloc));
+        // A "[" that does not open a field could start a key where the tagged-text lookup
+        // would find it: such a line goes the tagged-text way.
+        if (r.crochets & ~((r.barres << 1) | apresBarre)) {
+            secours_ = LitResultat(ligne);
+            v = {secours_.date,  secours_.lecon,  secours_.exercice, secours_.niveau,
+                 secours_.items, secours_.justes, secours_.fausses,  secours_.secondes};
+            return v;
         }
-        // The first occurrence wins, as the tagged-text lookup reads it.
-        if (champ >= 0 && !(lus & (1u << champ))) {
-            lus |= 1u << champ;
-            *champs[champ] = VueSansEspaces(std::string_view(p + cle, n - cle));
+        apresBarre = r.barres >> 63;
+        for (std::uint64_t b = r.barres; b != 0; b &= b - 1) {
+            const char* const barre = debut + bloc + static_cast<size_t>(std::countr_zero(b));
+            champ(debutChamp, barre);
+            debutChamp = barre + 1;
         }
-        p = barre + 1;
     }
+    champ(debutChamp, debut + n);
     return v;
 }
 

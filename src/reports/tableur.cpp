@@ -1,6 +1,8 @@
 #include "reports/tableur.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "app/affichage.h"
@@ -125,38 +127,137 @@ std::string TexteTableurEleve(const std::filesystem::path& fichierEleve, std::st
 
 namespace {
 
-// The characters that a field's replacements or quoting may change.
-struct Speciaux {
-    bool table[256] = {};
-    Speciaux() {
-        for (unsigned char c : std::string_view(",;\t\"\r\n|"))
-            table[c] = true;
+// Fields as the separator wants them. Most fields hold none of the characters that the
+// replacements or the quoting look at, and are copied as they stand.
+class FormeChamps {
+  public:
+    explicit FormeChamps(std::string_view separateur) : separateur_(separateur) {
+        for (const unsigned char c : std::string_view(",;\t\"\r\n"))
+            touche_[c] = true;
+        for (const unsigned char c : separateur)
+            touche_[c] = true;
     }
+    std::string_view Separateur() const { return separateur_; }
+    bool TelQuel(std::string_view champ) const {
+        for (const unsigned char c : champ)
+            if (touche_[c])
+                return false;
+        return true;
+    }
+    // The separator (but before a line's first field), then the field.
+    void Ajoute(std::string& t, std::string_view champ, bool premier = false) const {
+        if (!premier)
+            t += separateur_;
+        if (TelQuel(champ))
+            t += champ;
+        else
+            t += ChampTableur(champ, separateur_);
+    }
+
+  private:
+    std::string_view separateur_;
+    bool touche_[256] = {};
 };
 
-// Appends a field and its separator; the common field with nothing to change is copied as
-// it stands.
-void ajouteChamp(std::string& ligne, std::string_view champ, std::string_view separateur,
-                 bool premier = false) {
-    static const Speciaux speciaux;
-    if (!premier)
-        ligne += separateur;
-    bool simple = true;
-    for (unsigned char c : champ)
-        if (speciaux.table[c]) {
-            simple = false;
-            break;
+// The three title columns of a lesson and exercise, each with the separator before it,
+// formatted once: a report of a million lines names a few hundred pairs. Found again by a
+// hash of the pair, in an open table that stays at most half full.
+class TitresFormes {
+  public:
+    explicit TitresFormes(const FormeChamps& forme) : forme_(forme), table_(64) {}
+    const std::string& Colonnes(std::string_view lecon, std::string_view exercice) {
+        const std::uint64_t h = hache(lecon, exercice);
+        for (size_t i = h & (table_.size() - 1);; i = (i + 1) & (table_.size() - 1)) {
+            Entree& e = table_[i];
+            if (!e.occupee) {
+                remplit(e, h, lecon, exercice);
+                if (++occupees_ * 2 <= table_.size())
+                    return e.colonnes;
+                agrandit();
+                return Colonnes(lecon, exercice);
+            }
+            if (e.hache == h && e.lecon == lecon && e.exercice == exercice)
+                return e.colonnes;
         }
-    if (simple && separateur.size() != 1 && !separateur.empty())
-        simple = champ.find(separateur) == std::string_view::npos;
-    else if (simple && separateur.size() == 1)
-        simple = !speciaux.table[static_cast<unsigned char>(separateur[0])] ||
-                 champ.find(separateur[0]) == std::string_view::npos;
-    if (simple)
-        ligne += champ;
-    else
-        ligne += ChampTableur(champ, separateur);
-}
+    }
+
+  private:
+    struct Entree {
+        bool occupee = false;
+        std::uint64_t hache = 0;
+        std::string lecon, exercice, colonnes;
+    };
+    static std::uint64_t hache(std::string_view lecon, std::string_view exercice) {
+        std::uint64_t h = 14695981039346656037ull; // FNV-1a
+        for (const unsigned char c : lecon)
+            h = (h ^ c) * 1099511628211ull;
+        h = (h ^ '|') * 1099511628211ull;
+        for (const unsigned char c : exercice)
+            h = (h ^ c) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+    void remplit(Entree& e, std::uint64_t h, std::string_view lecon, std::string_view exercice) {
+        e.occupee = true;
+        e.hache = h;
+        e.lecon = lecon;
+        e.exercice = exercice;
+        forme_.Ajoute(e.colonnes, libelles_.Methode(lecon));
+        forme_.Ajoute(e.colonnes, libelles_.Lecon(lecon));
+        forme_.Ajoute(e.colonnes, libelles_.Exercice(exercice));
+    }
+    void agrandit() {
+        std::vector<Entree> ancienne(table_.size() * 2);
+        ancienne.swap(table_);
+        for (Entree& e : ancienne) {
+            if (!e.occupee)
+                continue;
+            size_t i = e.hache & (table_.size() - 1);
+            while (table_[i].occupee)
+                i = (i + 1) & (table_.size() - 1);
+            table_[i] = std::move(e);
+        }
+    }
+
+    const FormeChamps& forme_;
+    Libelles libelles_;
+    std::vector<Entree> table_;
+    size_t occupees_ = 0;
+};
+
+// Writes pieces of a known total length at the end of a text, the room made once.
+class Ajout {
+  public:
+    Ajout(std::string& t, size_t longueur) {
+        const size_t avant = t.size();
+        t.resize(avant + longueur);
+        o_ = t.data() + avant;
+    }
+    Ajout& operator<<(std::string_view s) {
+        // The separator, a date, a score and the line end are short and often of a known
+        // length: written without a call.
+        switch (s.size()) {
+        case 1:
+            *o_ = s[0];
+            break;
+        case 2:
+            std::memcpy(o_, s.data(), 2);
+            break;
+        case 3:
+            std::memcpy(o_, s.data(), 3);
+            break;
+        case 8:
+            std::memcpy(o_, s.data(), 8);
+            break;
+        default:
+            std::memcpy(o_, s.data(), s.size());
+        }
+        o_ += s.size();
+        return *this;
+    }
+
+  private:
+    char* o_;
+};
 
 } // namespace
 
@@ -190,13 +291,13 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
         t += entete[i];
     }
     t += CRLF;
-    Libelles libelles;
+    const FormeChamps forme(separateur);
+    TitresFormes titres(forme);
     LecteurResultat lecteur;
     std::map<std::string, std::string> groupes;
-    Libelles::Cache titresFormates;
-    std::string cle;
     long lignes = 0;
     std::string contenu;
+    std::string debutLigne; // the group and the pupil, formatted once per pupil
     for (size_t i = 0; i < fichiers.size(); ++i) {
         if (progression && !progression(i, fichiers.size())) {
             if (interrompu)
@@ -219,17 +320,16 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
         // it grows.
         if (t.capacity() < t.size() + contenu.size() * 2)
             t.reserve(t.size() + contenu.size() * 5 / 4 * (fichiers.size() - i));
-        // The group and the pupil, formatted once per pupil.
-        std::string debutLigne;
-        ajouteChamp(debutLigne, g->second, separateur, true);
-        ajouteChamp(debutLigne, "", separateur);
+        debutLigne.clear();
+        forme.Ajoute(debutLigne, g->second, true);
+        forme.Ajoute(debutLigne, "");
         PourChaqueLigne(contenu, [&](std::string_view ligne) {
             if (ligne.empty())
                 return;
-            if (CommencePar(ligne, "[_NOM]")) {
+            if (ligne.starts_with("[_NOM]")) {
                 debutLigne.clear();
-                ajouteChamp(debutLigne, g->second, separateur, true);
-                ajouteChamp(debutLigne, SansEspaces(ligne.substr(6)), separateur);
+                forme.Ajoute(debutLigne, g->second, true);
+                forme.Ajoute(debutLigne, VueSansEspaces(ligne.substr(6)));
                 return;
             }
             if (!EstLigneResultat(ligne))
@@ -238,29 +338,34 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
             if (!EstDateValide(r.date) || r.date < debut)
                 return;
             const long s = ScoreBilan(r);
-            const char score[4] = {static_cast<char>('0' + s / 100),
-                                   static_cast<char>('0' + s / 10 % 10),
-                                   static_cast<char>('0' + s % 10), 0};
-            t += debutLigne;
-            ajouteChamp(t, r.date, separateur);
-            // The three titles, formatted once per lesson and exercise.
-            cle.assign(r.lecon);
-            cle += '|';
-            cle += r.exercice;
-            auto titres = titresFormates.find(cle);
-            if (titres == titresFormates.end()) {
-                std::string f;
-                ajouteChamp(f, libelles.Methode(r.lecon), separateur);
-                ajouteChamp(f, libelles.Lecon(r.lecon), separateur);
-                ajouteChamp(f, libelles.Exercice(r.exercice), separateur);
-                titres = titresFormates.emplace(cle, std::move(f)).first;
+            const char chiffres[3] = {static_cast<char>('0' + s / 100),
+                                      static_cast<char>('0' + s / 10 % 10),
+                                      static_cast<char>('0' + s % 10)};
+            const std::string_view score(chiffres, 3);
+            const std::string& colonnes = titres.Colonnes(r.lecon, r.exercice);
+            const std::string_view valeurs[] = {r.date,    r.niveau,    r.items, r.justes,
+                                                r.fausses, r.secondes, score};
+            size_t longueur = debutLigne.size() + colonnes.size() + CRLF.size();
+            bool telsQuels = true;
+            for (std::string_view v : valeurs) {
+                longueur += separateur.size() + v.size();
+                telsQuels = telsQuels && forme.TelQuel(v);
             }
-            t += titres->second;
-            for (std::string_view v : {r.niveau, r.items, r.justes, r.fausses, r.secondes})
-                ajouteChamp(t, v, separateur);
-            ajouteChamp(t, std::string_view(score, 3), separateur);
-            t += CRLF;
             ++lignes;
+            if (telsQuels) {
+                Ajout a(t, longueur);
+                a << debutLigne << separateur << r.date << colonnes;
+                for (size_t k = 1; k < std::size(valeurs); ++k)
+                    a << separateur << valeurs[k];
+                a << CRLF;
+                return;
+            }
+            t += debutLigne;
+            forme.Ajoute(t, r.date);
+            t += colonnes;
+            for (size_t k = 1; k < std::size(valeurs); ++k)
+                forme.Ajoute(t, valeurs[k]);
+            t += CRLF;
         });
     }
     if (progression)

@@ -13,6 +13,7 @@
 #include "reports/fixture_bilans.h"
 #include "reports/histogramme.h"
 #include "reports/lecture.h"
+#include "reports/libelles.h"
 #include "reports/tableur.h"
 
 using namespace voliane;
@@ -384,6 +385,79 @@ TEST(Tableur, AllGroupsFileOnAFolderOfTenThousandFiles) {
               EtatExport::Interrompu);
 }
 
+// The all-groups file as the plain reading gives it: each line read as tagged text, each
+// field formatted on its own.
+std::string TableurGeneralSimple(const std::filesystem::path& bilans, const std::string& debut,
+                                 const std::string& sep) {
+    std::string t = Joint({"Groupe", "\xC9l\xE8ve", "Date", "M\xE9thode", "Le\xE7on", "Exercice",
+                           "Niveau", "nb Items", "nb Justes", "nb Faux", "Dur\xE9" "e",
+                           "% r\xE9ussite"},
+                          sep) +
+                    "\r\n";
+    for (const std::string& f : ListeFichiers(bilans, "*elv.txt")) {
+        const std::string groupe =
+            Remplace(LitCleFichier("[NOM]", FichierGroupe(std::stoi(f.substr(0, 2)))), "|", " ");
+        std::string eleve;
+        std::string contenu;
+        LitFichier(bilans / f, contenu);
+        for (std::string ligne : Decoupe(contenu, "\n")) {
+            if (FinitPar(ligne, "\r"))
+                ligne.pop_back();
+            if (CommencePar(ligne, "[_NOM]"))
+                eleve = SansEspaces(ligne.substr(6));
+            const Resultat r = LitResultat(ligne);
+            if (!EstLigneResultat(ligne) || !EstDateValide(r.date) || r.date < debut)
+                continue;
+            char score[8];
+            std::snprintf(score, sizeof score, "%03ld", ScoreBilan(r));
+            Libelles l;
+            t += FormateLigneTableur(
+                     {groupe, eleve, r.date, l.Methode(r.lecon), l.Lecon(r.lecon),
+                      l.Exercice(r.exercice), r.niveau, r.items, r.justes, r.fausses, r.secondes,
+                      score},
+                     sep) +
+                 "\r\n";
+        }
+    }
+    return t;
+}
+
+TEST(Tableur, AllGroupsFileAsThePlainReadingGivesIt) {
+    ProgrammeBilans p;
+    p.Groupe(0, "CP|Mme; Martin, \"A\"");
+    p.dossier.ecrit("Lecons/CPTM/L_013.txt", "[TITRE]rime ; rire, \"x\"\t|y\r\n");
+    p.dossier.ecrit("Ressources/Liste_Exercices.txt",
+                    "a - Compter, les ; syllabes\r\nb - Son pr\xE9sent ou absent\r\nc - \"Dict\xE9"
+                    "e\"\tmuette\r\n");
+    const std::string longue = "[DT]20240315|[ID]CPTML_013|[EX]c|[N]" + std::string(70, '2') +
+                               "|[M]4|[J]3|[F]1|[TP]" + std::string(30, ' ') + "12";
+    p.Eleve(0, 0, "Marie",
+            {LigneRes("20240315", 3, 1), LigneRes("20240316", 2, 0, 4, "a"),
+             "[DT]20240317|[ID]CPTML_013|[EX]c|[N]1,5|[M]4 ;2|[J]3\t|[F]\"1\"|[TP]9|",
+             longue, longue + "|[x[M]9", "[DT]20240318|[ID]CPTML_012|[EX]b|[M]0", "",
+             "[DT]20231231|[M]4|[J]4", "[DT]2024-3-1|[M]4|[J]4", "[_NOM] Marie, ; \"B\" ",
+             "[DT]20240319|[EX]b|[M]16|[J]15|[F]1", " [DT]20240320|[M]4|[J]4",
+             "[DT] 20240321 |[ID] CPTML_012 |[EX]a|[N]|[M]5|[J]5"});
+    p.dossier.ecrit("Bilans/0203_elv.txt", "[_NOM]Sans groupe\n" + LigneRes("20240401", 4, 0) +
+                                               "\n\n[DT]20240402|[ID]CPTML_013|[EX]z\r");
+    p.dossier.ecrit("Bilans/0204_elv.txt", LigneRes("20240403", 1, 0));
+    for (const std::string debut : {"20240101", "20240317"})
+        for (const std::string sep : {";", ",", "\t", "|", "::", "2"}) {
+            const std::string t = TexteTableurGeneral(p.bilans(), debut, sep);
+            EXPECT_EQ(t, TableurGeneralSimple(p.bilans(), debut, sep)) << debut << " " << sep;
+            EXPECT_EQ(CompteOccurrences(t, "\r\n"), debut == "20240101" ? 12 : 8) << sep;
+        }
+
+    // The group records, from the same reading.
+    std::vector<std::string> attendus, lus;
+    for (const Resultat& r : ChargeResultats(FichierEleve(0, 0)))
+        if (EstDateValide(r.date))
+            attendus.push_back(r.date + " " + std::to_string(ScoreBilan(r)));
+    for (const EnregistrementGroupe& e : ChargeEnregistrementsGroupe(0))
+        lus.push_back(e.date + " " + std::to_string(e.score));
+    EXPECT_EQ(lus, attendus);
+}
+
 TEST(Lecture, InPlaceReadingAgreesWithTheTaggedTextLookup) {
     LecteurResultat lecteur;
     for (const char* ligne :
@@ -392,7 +466,12 @@ TEST(Lecture, InPlaceReadingAgreesWithTheTaggedTextLookup) {
           "[DT]", "[DT]20240315||[J]3|x|[EX]|[F]-2.5", "[DT]1[DT]2|[NOM]x|[N]1",
           "[DT]20240315|[ID]A|B|[J]3]|[TP]4", "[DT]20240315|[TP]12 34|[T]9|[TPX]1",
           "[DT]20240315|[J]\xE9|[ID]L\xE9on|[F]\t3", "[DT]20240315|[EX]a\r|[M]4",
-          "[DT]20240315|[M]|[M]4|[J] |[J]2"}) {
+          "[DT]20240315|[M]|[M]4|[J] |[J]2",
+          // Lines past 64 and 16 characters, a "[" inside a field beyond them.
+          "[DT]20240315|[ID]CPTML_012|[EX]d|[N]2|[M]15|[J]14|[F]3|[TP]187|[TP]1|[M]   7   |[J]2",
+          "[DT]20240315|[ID]CPTML_012|[EX]d|[N]2|[M]15|[J]14|[F]3|[TP]187|[TP]1|[M]7|x[J]1",
+          "[DT]2024|[M]4", "[DT]20240315|[M]4", "[DT]1234567890123456789012345678901234567890123456"
+                                                 "7890123|[M]2|[J]1"}) {
         const VueResultat v = lecteur.Lit(ligne);
         const Resultat r = LitResultat(ligne);
         EXPECT_EQ(v.date, r.date) << ligne;
