@@ -97,13 +97,12 @@ class Pieces {
     std::unordered_map<std::string_view, int> longues_;
 };
 
-// Position of the rang-th element not excluded (exclus sorted).
+// Position of the rang-th element not excluded (exclus sorted, distinct). Once an element
+// is above the position so far, all the next ones are: the loop needs no branch, which the
+// random ranks would mispredict.
 int Position(int rang, const std::vector<int>& exclus) {
-    for (int e : exclus) {
-        if (e > rang)
-            break;
-        ++rang;
-    }
+    for (int e : exclus)
+        rang += e <= rang;
     return rang;
 }
 
@@ -117,14 +116,17 @@ int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
         return n;
     }
     for (int i = 0; i < kDonneursMax; ++i) {
-        // Past the ranks drawn already that are not above it (gardes[0, i) ascending).
+        // Past the ranks drawn already that are not above it (gardes[0, i) ascending), then
+        // moved down to its place; without branches, as in Position.
         int rang = hasard.Uniforme(n - i);
-        int k = 0;
-        for (; k < i && gardes[k] <= rang; ++k)
-            ++rang;
-        for (int m = i; m > k; --m)
-            gardes[m] = gardes[m - 1];
-        gardes[k] = rang;
+        for (int k = 0; k < i; ++k)
+            rang += gardes[k] <= rang;
+        gardes[i] = rang;
+        for (int m = i; m > 0; --m) {
+            const int a = gardes[m - 1], b = gardes[m];
+            gardes[m - 1] = std::min(a, b);
+            gardes[m] = std::max(a, b);
+        }
     }
     return kDonneursMax;
 }
