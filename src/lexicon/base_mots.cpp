@@ -210,7 +210,15 @@ std::filesystem::path FichierImageMot(std::string_view entree) {
 }
 
 std::filesystem::path FichierSonMot(std::string_view entree) {
-    return LesDossiers().bases / CheminDe(std::string(ChampMot(entree, "[FIM]")) + ".mp3");
+    const std::string fim(ChampMot(entree, "[FIM]"));
+    const std::filesystem::path mp3 = LesDossiers().bases / CheminDe(fim + ".mp3");
+    // A recording made on a computer without the MP3 encoder is a WAV file.
+    if (!fim.empty() && !FichierExiste(mp3)) {
+        const std::filesystem::path wav = LesDossiers().bases / CheminDe(fim + ".wav");
+        if (FichierExiste(wav))
+            return wav;
+    }
+    return mp3;
 }
 
 } // namespace voliane

@@ -71,7 +71,8 @@ int IndexMot(std::string_view mot); // in LaBase()
 std::string EntreeMot(const ListeTriee& base, std::string_view mot);
 std::string EntreeMot(std::string_view mot);
 
-// The word's picture and sound: word base folder + [FIM] + ".jpg" / ".mp3".
+// The word's picture and sound: word base folder + [FIM] + ".jpg" / ".mp3" (".wav" when
+// only a WAV recording is there).
 std::filesystem::path FichierImageMot(std::string_view entree);
 std::filesystem::path FichierSonMot(std::string_view entree);
 

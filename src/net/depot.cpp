@@ -19,8 +19,7 @@ std::string resultat(const std::string& dossierServeur, const fs::path& fichier)
                               "logiciel est nécessaire.");
     const std::string texte = LitTexteParametresFtp(d.ressources, d.programme);
     ClientFtp ftp(ReglagesConnexion(d.programme, LitCle("[HOTE]", texte),
-                                    LitCle("[UTILISATEUR]", texte),
-                                    LitCle("[MOT_PASSE]", texte)));
+                                    LitCle("[UTILISATEUR]", texte), LitCle("[MOT_PASSE]", texte)));
     if (!ftp.OuvreSession())
         return "Probl\xE8me d'ouverture de session Internet. Erreur : " +
                NumeroErreur(ftp.Erreur());
@@ -31,14 +30,21 @@ std::string resultat(const std::string& dossierServeur, const fs::path& fichier)
         return "Probl\xE8me d'acc\xE8s au dossier " + dossierServeur +
                " Erreur : " + NumeroErreur(ftp.Erreur());
     if (!ftp.Envoie(fichier, fichier.filename().string()))
-        return "\xC9" "chec de l'envoi de " + nom;
+        return "\xC9"
+               "chec de l'envoi de " +
+               nom;
     return "";
 }
 
 } // namespace
 
-void DeposeFichier(const std::string& dossierServeur, const fs::path& fichier) {
+void DeposeFichier(const std::string& dossierServeur, const fs::path& fichier,
+                   const std::function<void(bool)>& occupe) {
+    if (occupe)
+        occupe(true);
     const std::string probleme = resultat(dossierServeur, fichier);
+    if (occupe)
+        occupe(false);
     if (!probleme.empty())
         Signale(probleme, "Probl\xE8me !", Icone::Avertissement);
     else

@@ -17,7 +17,9 @@ namespace voliane {
 
 namespace {
 
-CURL* poignee(void* p) { return static_cast<CURL*>(p); }
+CURL* poignee(void* p) {
+    return static_cast<CURL*>(p);
+}
 
 size_t versTexte(char* donnees, size_t taille, size_t n, void* cible) {
     static_cast<std::string*>(cible)->append(donnees, taille * n);
@@ -104,8 +106,8 @@ std::string NumeroErreur(int erreur) {
     return (erreur >= 0 ? " " : "") + std::to_string(erreur);
 }
 
-ConnexionFtp ReglagesConnexion(const fs::path& programme, std::string hote,
-                               std::string utilisateur, std::string motPasse) {
+ConnexionFtp ReglagesConnexion(const fs::path& programme, std::string hote, std::string utilisateur,
+                               std::string motPasse) {
     ConnexionFtp c;
     c.hote = std::move(hote);
     c.utilisateur = std::move(utilisateur);
@@ -113,7 +115,8 @@ ConnexionFtp ReglagesConnexion(const fs::path& programme, std::string hote,
     const std::string tls = EnMinuscules(ParametreInstallation(programme, "[ftp_tls]", ""));
     c.tls = tls == "exiger" ? TlsFtp::Exiger : tls == "essayer" ? TlsFtp::Essayer : TlsFtp::Non;
     c.autorites = ParametreInstallation(programme, "[ftp_autorites]", "");
-    const long connexion = ValeurEntiere(ParametreInstallation(programme, "[ftp_delai_connexion]", ""));
+    const long connexion =
+        ValeurEntiere(ParametreInstallation(programme, "[ftp_delai_connexion]", ""));
     if (connexion > 0)
         c.delaiConnexionMs = connexion;
     const long blocage = ValeurEntiere(ParametreInstallation(programme, "[ftp_delai_blocage]", ""));
@@ -170,7 +173,6 @@ std::vector<EntreeFtp> AnalyseListeMlsd(std::string_view texte) {
         EntreeFtp e;
         e.nom = l.substr(espace + 1);
         std::string type;
-        bool tailleLue = false;
         for (const std::string& f : Decoupe(std::string_view(l).substr(0, espace), ";")) {
             const size_t egal = f.find('=');
             if (egal == std::string::npos)
@@ -183,14 +185,12 @@ std::vector<EntreeFtp> AnalyseListeMlsd(std::string_view texte) {
                      valeur.find_first_not_of("0123456789") == std::string::npos &&
                      valeur.size() < 20) {
                 e.taille = std::stoull(valeur);
-                tailleLue = true;
+                e.tailleConnue = true;
             }
         }
         if (type == "cdir" || type == "pdir" || e.nom.empty())
             continue;
         e.dossier = type != "file";
-        if (!tailleLue && !e.dossier)
-            e.taille = 0;
         r.push_back(std::move(e));
     }
     return r;
@@ -209,6 +209,7 @@ std::vector<EntreeFtp> AnalyseListeUnix(std::string_view texte) {
         if (c[4].find_first_not_of("0123456789") != std::string::npos || c[4].size() >= 20)
             continue;
         e.taille = std::stoull(c[4]);
+        e.tailleConnue = true;
         r.push_back(std::move(e));
     }
     return r;
@@ -216,7 +217,9 @@ std::vector<EntreeFtp> AnalyseListeUnix(std::string_view texte) {
 
 ClientFtp::ClientFtp(ConnexionFtp c) : c_(std::move(c)) {}
 
-ClientFtp::~ClientFtp() { Ferme(); }
+ClientFtp::~ClientFtp() {
+    Ferme();
+}
 
 bool ClientFtp::OuvreSession() {
     static std::once_flag une;
@@ -257,11 +260,14 @@ void ClientFtp::prepare(const ProgressionFtp* progression) {
                          c_.tls == TlsFtp::Exiger ? CURLUSESSL_ALL : CURLUSESSL_TRY);
     if (!c_.autorites.empty())
         curl_easy_setopt(c, CURLOPT_CAINFO, c_.autorites.c_str());
-    if (progression && *progression) {
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, avancement);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, progression);
-    }
+    suivi_ = [this, progression](std::uint64_t fait, std::uint64_t total) {
+        if (arret_ && arret_())
+            return false;
+        return !(progression && *progression) || (*progression)(fait, total);
+    };
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, avancement);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &suivi_);
 }
 
 std::string ClientFtp::adresse(std::string_view nom) const {
@@ -358,8 +364,8 @@ bool ClientFtp::Recoit(std::string_view nom, const fs::path& local, std::int64_t
     // archive.
     const fs::path temporaire =
         cible.parent_path() / ("." + cible.filename().string() + ".partiel");
-    int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                    0644);
+    int fd =
+        ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         erreur_ = CURLE_WRITE_ERROR;
         return false;

@@ -42,6 +42,7 @@ bool EstNomFichierSimple(std::string_view nom);
 struct EntreeFtp {
     std::string nom;
     std::uint64_t taille = 0;
+    bool tailleConnue = false; // the listing gave it
     bool dossier = false;
 };
 // The lines of an MLSD answer, and of a LIST answer in the usual Unix form.
@@ -72,6 +73,8 @@ class ClientFtp {
                 std::int64_t tailleAttendue = -1, const ProgressionFtp& progression = {});
     void Ferme();
     int Erreur() const { return erreur_; }
+    // Asked during every exchange (connection and listing included): true stops it at once.
+    void DefinitArret(std::function<bool()> arret) { arret_ = std::move(arret); }
 
   private:
     std::string adresse(std::string_view nom) const;
@@ -81,6 +84,8 @@ class ClientFtp {
     void* curl_ = nullptr;
     std::string dossier_; // the current folder as a URL path, ending with "/"
     int erreur_ = 0;
+    std::function<bool()> arret_;
+    ProgressionFtp suivi_; // what libcurl calls: the transfer's progress and the stop
 };
 
 // " 67" or "-1": how the messages write an error number, a space before a number that is

@@ -12,8 +12,8 @@ namespace voliane {
 
 // The keys in the order the file and the screen hold them.
 inline constexpr std::array<std::string_view, 7> ClesParametresFtp = {
-    "[NOM]",        "[DESCRIPTION]",     "[HOTE]",         "[UTILISATEUR]",
-    "[MOT_PASSE]",  "[DOSSIER_W_DEPOT]", "[DOSSIER_R_RMT]"};
+    "[NOM]",       "[DESCRIPTION]",     "[HOTE]",         "[UTILISATEUR]",
+    "[MOT_PASSE]", "[DOSSIER_W_DEPOT]", "[DOSSIER_R_RMT]"};
 using ValeursFtp = std::array<std::string, ClesParametresFtp.size()>;
 
 std::filesystem::path FichierParametresFtp(const std::filesystem::path& ressources);

@@ -21,9 +21,13 @@ namespace voliane {
 
 namespace {
 
-std::string F(std::string_view utf8) { return Utf8VersCp1252(utf8); }
+std::string F(std::string_view utf8) {
+    return Utf8VersCp1252(utf8);
+}
 
-std::string texteChemin(const fs::path& p) { return TexteDe(ResoutChemin(p)); }
+std::string texteChemin(const fs::path& p) {
+    return TexteDe(ResoutChemin(p));
+}
 
 void signaleErreur(const ContexteInstallation& c, std::string_view debut, int erreur,
                    const std::string& titre) {
@@ -71,7 +75,8 @@ void SupprimeFichier(const ContexteInstallation& c, const fs::path& chemin) {
                                texteChemin(chemin));
 }
 
-bool CopieFichier(const ContexteInstallation& c, const fs::path& source, const fs::path& destination) {
+bool CopieFichier(const ContexteInstallation& c, const fs::path& source,
+                  const fs::path& destination) {
     if (!FichierExiste(source)) {
         EcritHistorique(c, "> Le fichier " + texteChemin(source) +
                                F(" ne peut pas être copié car il est absent"));
@@ -101,7 +106,8 @@ bool CopieFichier(const ContexteInstallation& c, const fs::path& source, const f
         ::utimensat(AT_FDCWD, d.c_str(), t, 0);
         return true;
     }
-    EcritHistorique(c, "> Erreur critique lors de la tentative de copie de :" + texteChemin(source));
+    EcritHistorique(c,
+                    "> Erreur critique lors de la tentative de copie de :" + texteChemin(source));
     signaleErreur(c, "Une erreur critique de copie est survenue lors de l'installation :", erreur,
                   F("Problème !"));
     return false;
@@ -124,8 +130,8 @@ void VideDossier(const ContexteInstallation& c, const fs::path& dossier) {
 void ExecuteScript(const ContexteInstallation& c, const std::vector<Instruction>& script,
                    std::time_t maintenant) {
     const auto refuse = [&](std::string_view cle, const std::string& valeur) {
-        EcritHistorique(c, F("> Chemin refusé, hors du dossier du programme : ") + std::string(cle) +
-                               valeur);
+        EcritHistorique(c, F("> Chemin refusé, hors du dossier du programme : ") +
+                               std::string(cle) + valeur);
     };
     for (const Instruction& i : script) {
         const std::string& t = i.champs;
@@ -157,7 +163,8 @@ void ExecuteScript(const ContexteInstallation& c, const std::vector<Instruction>
             if (fs::remove(ResoutChemin(cible), ec)) {
                 EcritHistorique(c, F("> Suppression réussie de : ") + nom);
             } else {
-                EcritHistorique(c, "> Erreur critique lors de la tentative d'effacement de :" + nom);
+                EcritHistorique(c,
+                                "> Erreur critique lors de la tentative d'effacement de :" + nom);
                 erreurInstallation(c, ec.value());
             }
             break;
@@ -251,13 +258,13 @@ std::vector<std::string> InstalleArchives(const ContexteInstallation& c) {
         if (!c.clePublique.empty()) {
             const Signature s = VerifieSignature(archive, c.clePublique);
             if (s != Signature::Valide) {
-                EcritHistorique(c, F(s == Signature::Absente     ? "> Signature absente, mise à "
-                                                                   "jour refusée : "
+                EcritHistorique(c, F(s == Signature::Absente    ? "> Signature absente, mise à "
+                                                                  "jour refusée : "
                                      : s == Signature::Invalide ? "> Signature invalide, mise à "
-                                                                   "jour refusée : "
-                                                                 : "> Clé publique de "
-                                                                   "l'installation invalide, "
-                                                                   "mise à jour refusée : ") +
+                                                                  "jour refusée : "
+                                                                : "> Clé publique de "
+                                                                  "l'installation invalide, "
+                                                                  "mise à jour refusée : ") +
                                        nom);
                 Signale(F("La mise à jour ") + nom +
                             F(" n'est pas signée par l'éditeur du logiciel : elle n'a pas été "
@@ -281,7 +288,9 @@ std::vector<std::string> InstalleArchives(const ContexteInstallation& c) {
         if (FichierExiste(script)) {
             std::string contenu;
             if (!LitFichier(ResoutChemin(script), contenu)) {
-                EcritHistorique(c, "> Script illisible, archive non install\xE9" "e : " + nom);
+                EcritHistorique(c, "> Script illisible, archive non install\xE9"
+                                   "e : " +
+                                       nom);
                 erreurInstallation(c, errno ? errno : EIO);
                 continue;
             }

@@ -61,10 +61,10 @@ Signature VerifieSignature(const fs::path& archive, std::string_view cleHexa) {
     std::string contenu;
     if (!LitFichier(archive, contenu))
         return Signature::Invalide;
-    return crypto_sign_verify_detached(
-               reinterpret_cast<const unsigned char*>(signature.data()),
-               reinterpret_cast<const unsigned char*>(contenu.data()), contenu.size(),
-               reinterpret_cast<const unsigned char*>(cle.data())) == 0
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
+                                       reinterpret_cast<const unsigned char*>(contenu.data()),
+                                       contenu.size(),
+                                       reinterpret_cast<const unsigned char*>(cle.data())) == 0
                ? Signature::Valide
                : Signature::Invalide;
 }

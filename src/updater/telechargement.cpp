@@ -12,7 +12,9 @@ namespace voliane {
 
 namespace {
 
-std::string F(std::string_view utf8) { return Utf8VersCp1252(utf8); }
+std::string F(std::string_view utf8) {
+    return Utf8VersCp1252(utf8);
+}
 
 std::string ligneReception(const std::string& nom, const std::string& taille,
                            std::string_view etat) {
@@ -36,7 +38,9 @@ fs::path JournalTelechargement(const fs::path& dossier, std::time_t t) {
     return dossier / ("LOG_Historique_" + DateTexte(t, "%Y") + ".txt");
 }
 
-std::string TailleKoctets(std::uint64_t octets) { return std::to_string(1 + octets / 1000); }
+std::string TailleKoctets(std::uint64_t octets) {
+    return std::to_string(1 + octets / 1000);
+}
 
 std::vector<std::string> LitListeNoms(const fs::path& fichier) {
     std::string contenu;
@@ -75,11 +79,14 @@ void Telechargement::Ouverture(std::time_t maintenant) {
     Journal(F("> Cliquez sur Connecter pour commencer la recherche."), false);
 }
 
-void Telechargement::Fermeture() { Journal(std::string(25, '-'), true); }
+void Telechargement::Fermeture() {
+    Journal(std::string(25, '-'), true);
+}
 
 bool Telechargement::Telecharge(const Avancement& avancement) {
     Journal(F("> Ouverture de transfert FTP ;"), true);
     ClientFtp ftp(p_.connexion);
+    ftp.DefinitArret([this] { return arret_.load(); });
     bool succes = false;
     if (!ftp.OuvreSession()) {
         Journal(F("> Problème d'ouverture de session Internet. Erreur : ") +
@@ -122,9 +129,8 @@ bool Telechargement::Telecharge(const Avancement& avancement) {
             if (std::any_of(recus.begin(), recus.end(),
                             [&](const std::string& r) { return EgalSansCasse(r, nom); }))
                 continue;
-            if (std::none_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) {
-                    return CommenceParSansCasse(nom, p);
-                }))
+            if (std::none_of(prefixes.begin(), prefixes.end(),
+                             [&](const std::string& p) { return CommenceParSansCasse(nom, p); }))
                 continue;
             // Only plain files of this folder: a name that climbs, names a folder or a
             // drive could write anywhere, and a folder cannot be fetched.
@@ -135,10 +141,9 @@ bool Telechargement::Telecharge(const Avancement& avancement) {
             e.nom = nom;
             aRecevoir.push_back(std::move(e));
         }
-        std::stable_sort(aRecevoir.begin(), aRecevoir.end(),
-                         [](const EntreeFtp& a, const EntreeFtp& b) {
-                             return CompareTexte(a.nom, b.nom) < 0;
-                         });
+        std::stable_sort(
+            aRecevoir.begin(), aRecevoir.end(),
+            [](const EntreeFtp& a, const EntreeFtp& b) { return CompareTexte(a.nom, b.nom) < 0; });
         if (aRecevoir.empty()) {
             Journal(F("> Aucun nouveau fichier à télécharger."), true);
         } else {
@@ -148,13 +153,14 @@ bool Telechargement::Telecharge(const Avancement& avancement) {
                 const EntreeFtp& e = aRecevoir[static_cast<size_t>(i)];
                 const std::string taille = TailleKoctets(e.taille);
                 Journal(ligneReception(e.nom, taille, "En cours"), false);
-                const bool bon = ftp.Recoit(
-                    e.nom, p_.dossierCible / CheminDe(e.nom), static_cast<std::int64_t>(e.taille),
-                    [&](std::uint64_t fait, std::uint64_t total) {
-                        if (avancement)
-                            avancement(i, n, fait, total ? total : e.taille);
-                        return !arret_;
-                    });
+                const bool bon =
+                    ftp.Recoit(e.nom, p_.dossierCible / CheminDe(e.nom),
+                               e.tailleConnue ? static_cast<std::int64_t>(e.taille) : -1,
+                               [&](std::uint64_t fait, std::uint64_t total) {
+                                   if (avancement)
+                                       avancement(i, n, fait, total ? total : e.taille);
+                                   return true;
+                               });
                 succes = succes && bon;
                 if (bon)
                     recus.push_back(e.nom);

@@ -17,10 +17,10 @@ namespace voliane {
 
 struct ParametresTelechargement {
     ConnexionFtp connexion;
-    std::string dossierServeur;          // "\" turned into "/"
-    std::filesystem::path dossierCible;  // the update folder
-    std::string filtre = "E-|";          // name prefixes, each followed by "|"
-    std::filesystem::path fichierEtat;   // the names already downloaded
+    std::string dossierServeur;         // "\" turned into "/"
+    std::filesystem::path dossierCible; // the update folder
+    std::string filtre = "E-|";         // name prefixes, each followed by "|"
+    std::filesystem::path fichierEtat;  // the names already downloaded
 };
 
 // From the settings file of programme/Ressources/FTP (empty values when it is missing:

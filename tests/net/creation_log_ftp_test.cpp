@@ -21,7 +21,8 @@ TEST(CreationLogFtp, EscapeSavesTheFilledBoxesAndTheyComeBack) {
     const Dossiers avant = LesDossiers();
     DefinitDossiers(DossiersParDefaut(programme.chemin()));
     QuandOuvert<CreationLogFTP>([](CreationLogFTP* e) {
-        EXPECT_EQ(e->windowTitle().toStdString().find(" - Param\xC3\xA8tres FTP") != std::string::npos,
+        EXPECT_EQ(e->windowTitle().toStdString().find(" - Param\xC3\xA8tres FTP") !=
+                      std::string::npos,
                   true);
         EXPECT_EQ(Controle<QLineEdit>(e, "Saisie_4")->echoMode(), QLineEdit::Password);
         QTest::keyClicks(Controle<QLineEdit>(e, "Saisie_2"), "127.0.0.1:2121");

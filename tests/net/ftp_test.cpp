@@ -2,8 +2,6 @@
 // real FTP server on 127.0.0.1 started by each test.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,13 +23,16 @@ using test::DossierTemp;
 using test::RecueilMessages;
 using test::ServeurFtp;
 
-std::string F(std::string_view u) { return Utf8VersCp1252(u); }
+std::string F(std::string_view u) {
+    return Utf8VersCp1252(u);
+}
 
 class FtpTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // Short limits, so a failing case never waits long.
-        programme.ecrit("installation.txt", "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]2\r\n");
+        programme.ecrit("installation.txt",
+                        "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]2\r\n");
         fs::create_directories(programme / "Ressources");
         avant = LesDossiers();
         DefinitDossiers(DossiersParDefaut(programme.chemin()));
@@ -82,7 +83,8 @@ TEST_F(FtpTest, SettingsKeepTheFilledBoxesScrambledForTheOwnerOnly) {
     EXPECT_EQ(relu[6], "");
 
     // An all-empty screen writes an empty file, still its owner's only.
-    ASSERT_TRUE(EnregistreParametresFtp(programme / "Ressources", programme.chemin(), ValeursFtp{}));
+    ASSERT_TRUE(
+        EnregistreParametresFtp(programme / "Ressources", programme.chemin(), ValeursFtp{}));
     EXPECT_EQ(programme.lit("Ressources/FTP/rw_ftp.dat"), "");
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -134,19 +136,11 @@ TEST_F(FtpTest, UploadFailuresNameTheirCauseAndNeverThePassword) {
 }
 
 TEST_F(FtpTest, ADeadServerFailsWithinTheStallLimit) {
-    // Accepts the connection and never says a word.
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    ASSERT_EQ(::listen(s, 1), 0);
-    socklen_t l = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    test::ServeurMuet muet;
+    ASSERT_TRUE(muet.Pret());
     programme.ecrit("installation.txt", "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]1\r\n");
-    Parametres("127.0.0.1:" + std::to_string(ntohs(a.sin_port)));
+    Parametres(muet.Hote());
     const auto m = Depose();
-    ::close(s);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].texte, F("Problème de connexion. Erreur :  28"));
 }
@@ -192,20 +186,24 @@ TEST(ListesFtp, MlsdAndUnixListingsGiveFilesWithTheirSizes) {
                                        "type=file;size=1500;modify=20240101000000; E-0001.zip\r\n"
                                        "Type=File;Size=0; E 2 avec espaces.zip\r\n"
                                        "type=dir;modify=20240101000000; E-dossier\r\n"
+                                       "type=file; E-sans-taille.zip\r\n"
                                        "sans-faits\r\n");
-    ASSERT_EQ(mlsd.size(), 3u);
+    ASSERT_EQ(mlsd.size(), 4u);
     EXPECT_EQ(mlsd[0].nom, "E-0001.zip");
     EXPECT_EQ(mlsd[0].taille, 1500u);
     EXPECT_FALSE(mlsd[0].dossier);
     EXPECT_EQ(mlsd[1].nom, "E 2 avec espaces.zip");
     EXPECT_EQ(mlsd[1].taille, 0u);
     EXPECT_TRUE(mlsd[2].dossier);
+    // A size the server does not give is not taken for 0 (a download checks against it).
+    EXPECT_TRUE(mlsd[0].tailleConnue && mlsd[1].tailleConnue);
+    EXPECT_FALSE(mlsd[3].tailleConnue);
 
-    const auto unix = AnalyseListeUnix(
-        "-rw-r--r--   1 ecole ecole      1500 Jan 01 10:00 E-0001.zip\r\n"
-        "drwxr-xr-x   2 ecole ecole      4096 Jan 01 10:00 E-dossier\r\n"
-        "lrwxrwxrwx   1 ecole ecole         4 Jan 01 10:00 E-lien -> /etc\r\n"
-        "total 12\r\n");
+    const auto unix =
+        AnalyseListeUnix("-rw-r--r--   1 ecole ecole      1500 Jan 01 10:00 E-0001.zip\r\n"
+                         "drwxr-xr-x   2 ecole ecole      4096 Jan 01 10:00 E-dossier\r\n"
+                         "lrwxrwxrwx   1 ecole ecole         4 Jan 01 10:00 E-lien -> /etc\r\n"
+                         "total 12\r\n");
     ASSERT_EQ(unix.size(), 3u);
     EXPECT_EQ(unix[0].taille, 1500u);
     EXPECT_FALSE(unix[0].dossier);
@@ -216,8 +214,8 @@ TEST(ListesFtp, MlsdAndUnixListingsGiveFilesWithTheirSizes) {
 TEST(ListesFtp, OnlyPlainNamesAndHostsPass) {
     for (const char* nom : {"E-0001.zip", "E 2.zip", "e-\xE9t\xE9.zip"})
         EXPECT_TRUE(EstNomFichierSimple(nom)) << nom;
-    for (const char* nom : {"", ".", "..", "../E-1.zip", "a/b.zip", "a\\b.zip", "C:x.zip",
-                            ".cache", "E-1.zip\r"})
+    for (const char* nom :
+         {"", ".", "..", "../E-1.zip", "a/b.zip", "a\\b.zip", "C:x.zip", ".cache", "E-1.zip\r"})
         EXPECT_FALSE(EstNomFichierSimple(nom)) << nom;
     for (const char* h : {"ftp.example.org", "127.0.0.1:2121", "[::1]:21", "serveur_2"})
         EXPECT_TRUE(EstHoteValide(h)) << h;

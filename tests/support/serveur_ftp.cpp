@@ -1,7 +1,9 @@
 #include "support/serveur_ftp.h"
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,10 +43,11 @@ int lance(const std::vector<std::string>& arguments, int* entree, int* sortie) {
 } // namespace
 
 ServeurFtp::ServeurFtp(const Options& o) {
-    std::vector<std::string> args = {"/usr/bin/python3",
-                                     VOLIANE_SOURCE_DIR "/tests/support/serveur_ftp.py",
-                                     "--racine", o.racine.string(), "--utilisateur", o.utilisateur,
-                                     "--mot-passe", o.motPasse};
+    std::vector<std::string> args = {
+        "/usr/bin/python3", VOLIANE_SOURCE_DIR "/tests/support/serveur_ftp.py",
+        "--racine",         o.racine.string(),
+        "--utilisateur",    o.utilisateur,
+        "--mot-passe",      o.motPasse};
     if (!o.certificat.empty())
         args.insert(args.end(), {"--certificat", o.certificat.string(), "--cle", o.cle.string()});
     if (!o.coupe.empty())
@@ -82,6 +85,23 @@ ServeurFtp::~ServeurFtp() {
     }
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
+}
+
+ServeurMuet::ServeurMuet() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    if (socket_ >= 0 && ::bind(socket_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::listen(socket_, 4) == 0 &&
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&a), &l) == 0)
+        port_ = ntohs(a.sin_port);
+}
+
+ServeurMuet::~ServeurMuet() {
+    if (socket_ >= 0)
+        ::close(socket_);
 }
 
 bool CreeCertificat(const std::filesystem::path& dossier, std::filesystem::path& certificat,

@@ -38,6 +38,21 @@ class ServeurFtp {
     int port_ = 0;
 };
 
+// A server that takes connections on 127.0.0.1 and never says a word, as a dead one does.
+class ServeurMuet {
+  public:
+    ServeurMuet();
+    ~ServeurMuet();
+    ServeurMuet(const ServeurMuet&) = delete;
+    ServeurMuet& operator=(const ServeurMuet&) = delete;
+    bool Pret() const { return port_ > 0; }
+    std::string Hote() const { return "127.0.0.1:" + std::to_string(port_); }
+
+  private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
 // A self-signed certificate for 127.0.0.1 made with openssl into the folder; false when it
 // could not be made.
 bool CreeCertificat(const std::filesystem::path& dossier, std::filesystem::path& certificat,

@@ -18,11 +18,13 @@
 #include "app/ui/texte_qt.h"
 #include "lexicon/mots_fixture.h"
 #include "pupils/dossier_bilans.h"
+#include "support/droits.h"
 #include "support/ecrans.h"
 #include "teacher/editeur_lecons.h"
 #include "teacher/ui/choix_script.h"
 #include "teacher/ui/controles.h"
 #include "teacher/ui/editeur.h"
+#include "teacher/ui/selection_image.h"
 
 namespace voliane {
 namespace {
@@ -228,6 +230,71 @@ TEST_F(EditeurTest, PlayabilityMarksFollowTheExclusions) {
     for (int i = 0; i < marques->count(); ++i)
         change |= marques->item(i)->text().contains("non");
     EXPECT_TRUE(change) << marqueAvant.toStdString();
+
+    // Advising a slot the lesson cannot run at level 1 asks before saving; No keeps the file.
+    auto* exercices = Controle<QListWidget>(e.get(), "Liste_Exercices");
+    int injouable = -1;
+    for (int i = 0; i < marques->count() && injouable < 0; ++i)
+        if (marques->item(i)->text().startsWith("non"))
+            injouable = i;
+    ASSERT_GE(injouable, 0);
+    Coche(exercices, injouable, true);
+    const std::string avantFichier = p.dossier.lit("Lecons/ABCD/L_001.txt");
+    test::RecueilMessages non(false);
+    Clique(Controle(e.get(), "Btn_LeconEnregistrer"));
+    ASSERT_EQ(non.messages.size(), 1u);
+    const char lettre = TexteEntree(exercices, injouable)[0];
+    EXPECT_NE(non.messages[0].texte.find(std::string("\r\n") + lettre + " : trop peu de mots"),
+              std::string::npos)
+        << non.messages[0].texte;
+    EXPECT_EQ(p.dossier.lit("Lecons/ABCD/L_001.txt"), avantFichier);
+    EXPECT_TRUE(e->LeconModifiee());
+}
+
+TEST_F(EditeurTest, PictureOfANewMethodCopiedAtItsSaveAndTheLessonListPrinted) {
+    fs::create_directories(p.dossier / "Bases");
+    fs::copy_file(test::DossierSources() / "data/Bases/avion.jpg", p.dossier / "Bases/avion.jpg");
+    auto e = Ouvre();
+    Clique(Controle(e.get(), "Btn_MethodeNouvelle"));
+    Controle<QLineEdit>(e.get(), "Saisie_CheminMethode")->setText("AVIO");
+    Controle<QLineEdit>(e.get(), "Saisie_Methode_0")->setText("Les avions");
+    Controle<QPlainTextEdit>(e.get(), "Saisie_Methode_2")->setPlainText("Un\nDeux");
+    test::QuandOuvert<SelectionFichierImage>([](SelectionFichierImage* s) {
+        auto* fichiers = Controle<QListWidget>(s, "Liste_fichiers");
+        ASSERT_EQ(fichiers->count(), 1);
+        fichiers->setCurrentRow(0);
+        Clique(Controle(s, "Btn_Ok"));
+    });
+    Clique(Controle(e.get(), "Btn_MethodeImageParcourir"));
+    EXPECT_EQ(Controle<QLineEdit>(e.get(), "Saisie_Methode_1")->text(), "avion.jpg");
+    EXPECT_FALSE(fs::exists(p.dossier / "Lecons/AVIO")) << "no folder before the save";
+    Clique(Controle(e.get(), "Btn_MethodeEnregistrer"));
+    EXPECT_TRUE(fs::exists(p.dossier / "Lecons/AVIO/avion.jpg"));
+    EXPECT_EQ(p.dossier.lit("Lecons/AVIO/descriptif.txt"),
+              "[TITRE]Les avions\r\n[IMAGE]avion.jpg\r\n[COMMENTAIRE]Un|Deux\r\n");
+
+    p.dossier.ecrit("Lecons/AVIO/L_002.txt", "[TITRE]02 - b\r\n");
+    p.dossier.ecrit("Lecons/AVIO/L_001.txt", "[TITRE]01 - a\r\n[COMMENTAIRE]x|y\r\n");
+    Clique(Controle(e.get(), "Btn_MethodeModifierLecons"));
+    Clique(Controle(e.get(), "Btn_ImprimerLecons"));
+    EXPECT_EQ(p.dossier.lit("Documents/Test.txt"),
+              "Les avions\r\nUn - Deux\r\n\r\n01 - a - x - y\r\n02 - b\r\n");
+    ASSERT_EQ(ouverts.size(), 1u);
+}
+
+TEST_F(EditeurTest, LessonThatCannotBeReadIsNotShownEmptyToBeSavedOver) {
+    p.dossier.ecrit("Lecons/ABCD/L_001.txt", "[TITRE]Avant\r\n[SCRIPT][GRAPHIE]eau\r\n");
+    auto e = Ouvre();
+    OuvreLecons(e.get());
+    fs::permissions(p.dossier / "Lecons/ABCD/L_001.txt", fs::perms::none);
+    test::SansDroitsRoot sansDroits;
+    test::RecueilMessages messages;
+    ChoisitLecon(e.get(), 0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].texte.find("Impossible de lire"), std::string::npos);
+    EXPECT_EQ(Controle<QLineEdit>(e.get(), "Saisie_NomficLecon")->text(), "");
+    EXPECT_FALSE(Controle<QLineEdit>(e.get(), "Saisie_Lecon_0")->isEnabled());
+    fs::permissions(p.dossier / "Lecons/ABCD/L_001.txt", fs::perms::owner_all);
 }
 
 TEST_F(EditeurTest, LessonChangedOnAnotherComputerIsNotSilentlyOverwritten) {
@@ -244,6 +311,33 @@ TEST_F(EditeurTest, LessonChangedOnAnotherComputerIsNotSilentlyOverwritten) {
     EXPECT_EQ(p.dossier.lit("Lecons/ABCD/L_001.txt"),
               "[TITRE]Ailleurs\r\n[SCRIPT][GRAPHIE]eau\r\n");
     EXPECT_EQ(Controle<QLineEdit>(e.get(), "Saisie_Lecon_0")->text(), "Ailleurs");
+}
+
+} // namespace
+} // namespace voliane
+
+namespace voliane {
+namespace {
+
+TEST(DefautSaisie, WhatATeacherMayType) {
+    struct Cas {
+        const char* texte; // UTF-8
+        bool multiligne;
+        bool accepte;
+    } cas[] = {{"01 - Le son [o] \xE2\x82\xAC", false, true}, // the euro sign is in the code page
+               {"voil\xC3\xA0\nsuite", true, true},
+               {"voil\xC3\xA0\nsuite", false, false},
+               {"x [TITRE]y", false, false},
+               {"a|b", true, false},
+               {"a\tb", false, false},
+               {"\xC5\x82\xC3\xB3"
+                "d\xC5\xBA",
+                false, false}}; // outside the code page
+    for (const Cas& c : cas)
+        EXPECT_EQ(DefautSaisie(QString::fromUtf8(c.texte), "le titre", c.multiligne).empty(),
+                  c.accepte)
+            << c.texte;
+    EXPECT_EQ(DefautSaisie("[PHONEME]o\n[GRAPHEMES]o", "le script", true, true), "");
 }
 
 } // namespace

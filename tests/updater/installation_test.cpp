@@ -2,8 +2,8 @@
 // into the buffer folder, the lists and history kept, hostile paths refused, signatures.
 #include <gtest/gtest.h>
 
-#include <sodium.h>
 #include <fcntl.h>
+#include <sodium.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -13,8 +13,8 @@
 #include "app/texte.h"
 #include "updater/cczip.h"
 #include "updater/installation_archives.h"
-#include "updater/signature.h"
 #include "updater/outils.h"
+#include "updater/signature.h"
 
 namespace voliane {
 namespace {
@@ -25,7 +25,9 @@ using test::Ligne;
 using test::ProgrammeMaj;
 using test::RecueilMessages;
 
-std::string F(std::string_view u) { return Utf8VersCp1252(u); }
+std::string F(std::string_view u) {
+    return Utf8VersCp1252(u);
+}
 
 using test::Le;
 
@@ -126,7 +128,8 @@ TEST_F(InstallationTest, ScriptPathsThatLeaveTheProgramFolderAreRefused) {
         {"[SUPPRIME]..\\dehors.txt", "[SUPPRIME]..\\dehors.txt"},
         {"[SUPPRIME]" + dehors, "[SUPPRIME]" + dehors},
         {"[SUPPRIME]C:\\dehors.txt", "[SUPPRIME]C:\\dehors.txt"},
-        {"[SUPPRIME]\\\\serveur\\partage\\dehors.txt", "[SUPPRIME]\\\\serveur\\partage\\dehors.txt"},
+        {"[SUPPRIME]\\\\serveur\\partage\\dehors.txt",
+         "[SUPPRIME]\\\\serveur\\partage\\dehors.txt"},
         {Ligne({"[FICHIER]charge.txt", "[CHEMIN]..\\", "[DATE]99999"}), "[CHEMIN]..\\"},
         {Ligne({"[FICHIER]charge.txt", "[CHEMIN]" + m.racine.chemin().string() + "/", "[DATE]1"}),
          "[CHEMIN]" + m.racine.chemin().string() + "/"},
@@ -139,9 +142,9 @@ TEST_F(InstallationTest, ScriptPathsThatLeaveTheProgramFolderAreRefused) {
         fs::remove(m.Rmt() / FichierHistorique(m.Rmt(), std::time(nullptr)).filename());
         ExecuteScript(m.contexte, LitScript(ligne + "\r\n"));
         EXPECT_EQ(Lignes(m.Historique()),
-                  (std::vector<std::string>{
-                      F("> Chemin refusé, hors du dossier du programme : ") + refuse,
-                      std::string(30, '-')}))
+                  (std::vector<std::string>{F("> Chemin refusé, hors du dossier du programme : ") +
+                                                refuse,
+                                            std::string(30, '-')}))
             << ligne;
         EXPECT_EQ(m.racine.lit("dehors.txt"), "intact") << ligne;
     }
@@ -168,11 +171,10 @@ TEST_F(ArchivesTest, NewArchivesInstallInNameOrderAndOnce) {
     EXPECT_FALSE(fs::exists(m.Rmt() / "RMT_Installees.dat"));
 
     const std::string date = std::string("[DATE]") + test::kDateEntrees;
-    Archive("E-2024b.zip",
-            {"b.txt", "deuxieme", "Script_Installation.txt",
-             Ligne({"[DATE]16/03/2024", "[NOMBRE]1"}) + "\r\n" +
-                 Ligne({"[FICHIER]b.txt", "[CHEMIN]Ressources\\", date}) + "\r\n" +
-                 Ligne({"[FICHIER]a.txt", "[CHEMIN]Ressources\\", date}) + "\r\n"});
+    Archive("E-2024b.zip", {"b.txt", "deuxieme", "Script_Installation.txt",
+                            Ligne({"[DATE]16/03/2024", "[NOMBRE]1"}) + "\r\n" +
+                                Ligne({"[FICHIER]b.txt", "[CHEMIN]Ressources\\", date}) + "\r\n" +
+                                Ligne({"[FICHIER]a.txt", "[CHEMIN]Ressources\\", date}) + "\r\n"});
     // Made with Info-ZIP from a folder: an entry in "Bases/" beside one at the root.
     const fs::path source = m.racine / "source";
     m.racine.ecrit("source/a.txt", "premier\r\n");
@@ -184,7 +186,8 @@ TEST_F(ArchivesTest, NewArchivesInstallInNameOrderAndOnce) {
     ASSERT_EQ(test::Lance({"zip", "-q", "-r", (m.Rmt() / "E-2024a.zip").string(), "."}, source), 0);
     m.racine.ecrit("programme/RMT/RMT_Installees.dat", "E-2023z.zip\r\n\r\n");
 
-    EXPECT_EQ(InstalleArchives(m.contexte), (std::vector<std::string>{"E-2024a.zip", "E-2024b.zip"}));
+    EXPECT_EQ(InstalleArchives(m.contexte),
+              (std::vector<std::string>{"E-2024a.zip", "E-2024b.zip"}));
     EXPECT_EQ(m.etats, (std::vector<std::string>{"Installation des mises \xE0 jour"}));
     EXPECT_EQ(Installees(), "E-2023z.zip\r\nE-2024a.zip\r\nE-2024b.zip\r\n");
     EXPECT_EQ(m.racine.lit("programme/Ressources/a.txt"), "premier\r\n"); // no text conversion
@@ -222,30 +225,33 @@ TEST_F(ArchivesTest, HostileEntriesAreRefusedAndNothingLandsOutside) {
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(m.Rmt() / "Tampon/lien")));
     EXPECT_EQ(m.racine.lit("programme/bon.txt"), "bon");
     const std::string h = m.Historique();
-    for (const std::string& refuse :
-         {std::string("../dehors.txt (chemin hors du dossier)"),
-          std::string("Bases/../../../x.txt (chemin hors du dossier)"),
-          absolu + " (chemin hors du dossier)", std::string("C:\\windows.txt (chemin hors du dossier)"),
-          std::string("lien (lien symbolique)")})
-        EXPECT_NE(h.find(F("> Entrée refusée de l'archive E-0001.zip : ") + refuse), std::string::npos)
+    for (const std::string& refuse : {std::string("../dehors.txt (chemin hors du dossier)"),
+                                      std::string("Bases/../../../x.txt (chemin hors du dossier)"),
+                                      absolu + " (chemin hors du dossier)",
+                                      std::string("C:\\windows.txt (chemin hors du dossier)"),
+                                      std::string("lien (lien symbolique)")})
+        EXPECT_NE(h.find(F("> Entrée refusée de l'archive E-0001.zip : ") + refuse),
+                  std::string::npos)
             << refuse;
 }
 
 TEST_F(ArchivesTest, AnArchiveThatCannotBeReadIsTriedAgainNextRun) {
     m.racine.ecrit("programme/RMT/E-0001.zip", "PK\x03\x04 ceci n'est pas une archive");
-    Archive("E-0002.zip", {"Script_Installation.txt",
-                           Ligne({"[DATE]01/04/2024", "[NOMBRE]0"}) + "\r\n"});
+    Archive("E-0002.zip",
+            {"Script_Installation.txt", Ligne({"[DATE]01/04/2024", "[NOMBRE]0"}) + "\r\n"});
     RecueilMessages r;
     EXPECT_EQ(InstalleArchives(m.contexte), (std::vector<std::string>{"E-0002.zip"}));
     EXPECT_EQ(Installees(), "E-0002.zip\r\n");
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_TRUE(CommencePar(r.messages[0].texte, "Une erreur est survenue lors de l'installation :"))
+    EXPECT_TRUE(
+        CommencePar(r.messages[0].texte, "Une erreur est survenue lors de l'installation :"))
         << r.messages[0].texte;
     EXPECT_EQ(r.messages[0].titre, F(kLegendeRemontel));
     EXPECT_EQ(r.messages[0].icone, Icone::Erreur);
     EXPECT_EQ(m.historiquesOuverts, 1);
-    EXPECT_NE(m.Historique().find(F("> Archive illisible ou incomplète, non installée : E-0001.zip")),
-              std::string::npos);
+    EXPECT_NE(
+        m.Historique().find(F("> Archive illisible ou incomplète, non installée : E-0001.zip")),
+        std::string::npos);
 }
 
 TEST_F(ArchivesTest, WithAPublisherKeyOnlySignedArchivesInstall) {
@@ -274,8 +280,10 @@ TEST_F(ArchivesTest, WithAPublisherKeyOnlySignedArchivesInstall) {
     EXPECT_FALSE(fs::exists(m.Programme() / "E-0003.zip.txt"));
     EXPECT_FALSE(fs::exists(m.Programme() / "E-0004.zip.txt"));
     const std::string h = m.Historique();
-    EXPECT_NE(h.find(F("> Signature invalide, mise à jour refusée : E-0003.zip")), std::string::npos);
-    EXPECT_NE(h.find(F("> Signature absente, mise à jour refusée : E-0004.zip")), std::string::npos);
+    EXPECT_NE(h.find(F("> Signature invalide, mise à jour refusée : E-0003.zip")),
+              std::string::npos);
+    EXPECT_NE(h.find(F("> Signature absente, mise à jour refusée : E-0004.zip")),
+              std::string::npos);
     ASSERT_EQ(r.messages.size(), 2u);
     EXPECT_EQ(r.messages[1].texte, F("La mise à jour E-0004.zip n'est pas signée par l'éditeur du "
                                      "logiciel : elle n'a pas été installée."));
@@ -289,11 +297,12 @@ TEST(CcZip, ListsExtractsOverOldFilesAndKeepsTimes) {
     EXPECT_EQ(z.Comm, "");
     EXPECT_EQ(z.Decompress(d / "cible", ""), ZipIllisible);
 
-    ASSERT_TRUE(FabriqueZip(d / "a.zip", {"--commentaire", "Mise \xE0 jour", "Bases/", "",
-                                          "Bases/mot.csv", "a\r\nb", "racine.txt", "neuf",
-                                          "--executable", "Voliane", "#!"}));
+    ASSERT_TRUE(FabriqueZip(d / "a.zip",
+                            {"--commentaire", "Mise \xE0 jour", "Bases/", "", "Bases/mot.csv",
+                             "a\r\nb", "racine.txt", "neuf", "--executable", "Voliane", "#!"}));
     z.Init(d / "a.zip");
-    EXPECT_EQ(z.Col, (std::vector<std::string>{"Bases/", "Bases/mot.csv", "racine.txt", "Voliane"}));
+    EXPECT_EQ(z.Col,
+              (std::vector<std::string>{"Bases/", "Bases/mot.csv", "racine.txt", "Voliane"}));
     EXPECT_EQ(z.GetFile(2), "Bases/mot.csv");
     EXPECT_EQ(z.GetFile(5), "");
     EXPECT_EQ(z.Comm, "Mise \xE0 jour");

@@ -35,10 +35,10 @@ inline int Lance(const std::vector<std::string>& args, const std::filesystem::pa
 }
 
 // name, content, name, content... (and the options of fabrique_zip.py).
-inline bool FabriqueZip(const std::filesystem::path& archive, const std::vector<std::string>& entrees) {
-    std::vector<std::string> args = {"/usr/bin/python3",
-                                     VOLIANE_SOURCE_DIR "/tests/updater/fabrique_zip.py",
-                                     archive.string()};
+inline bool FabriqueZip(const std::filesystem::path& archive,
+                        const std::vector<std::string>& entrees) {
+    std::vector<std::string> args = {
+        "/usr/bin/python3", VOLIANE_SOURCE_DIR "/tests/updater/fabrique_zip.py", archive.string()};
     args.insert(args.end(), entrees.begin(), entrees.end());
     return Lance(args) == 0;
 }

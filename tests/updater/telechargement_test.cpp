@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 using test::DossierTemp;
 using test::ServeurFtp;
 
-std::string F(std::string_view u) { return Utf8VersCp1252(u); }
+std::string F(std::string_view u) {
+    return Utf8VersCp1252(u);
+}
 
 bool Contient(const std::vector<std::string>& lignes, const std::string& l) {
     return std::find(lignes.begin(), lignes.end(), l) != lignes.end();
@@ -33,7 +35,8 @@ std::vector<std::string> Fichiers(const fs::path& dossier) {
 class TelechargementTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        programme.ecrit("installation.txt", "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]2\r\n");
+        programme.ecrit("installation.txt",
+                        "[ftp_delai_connexion]3000\r\n[ftp_delai_blocage]2\r\n");
         fs::create_directories(programme / "RMT");
         serveur.ecrit("maj/E-0003.zip", "deja");
         serveur.ecrit("maj/E-0004.zip", std::string(1500, 'z'));
@@ -61,10 +64,9 @@ class TelechargementTest : public ::testing::Test {
         return succes;
     }
     std::string Journal() const {
-        return programme.lit("RMT/" +
-                             JournalTelechargement(programme / "RMT", std::time(nullptr))
-                                 .filename()
-                                 .string());
+        return programme.lit(
+            "RMT/" +
+            JournalTelechargement(programme / "RMT", std::time(nullptr)).filename().string());
     }
 
     DossierTemp programme;
@@ -81,7 +83,8 @@ TEST_F(TelechargementTest, FetchesOnlyNewArchivesOfTheFilter) {
                                         JournalTelechargement({}, std::time(nullptr)).string(),
                                         "RMT_Telechargees.dat"}));
     EXPECT_EQ(programme.lit("RMT/E-0004.zip"), std::string(1500, 'z'));
-    EXPECT_EQ(programme.lit("RMT/RMT_Telechargees.dat"), "e-0003.zip\r\nE-0004.zip\r\nE-0005.zip\r\n");
+    EXPECT_EQ(programme.lit("RMT/RMT_Telechargees.dat"),
+              "e-0003.zip\r\nE-0004.zip\r\nE-0005.zip\r\n");
     for (const std::string& l :
          {F("> Connexion établie avec le serveur ;"), F("> Entrée dans le dossier source ;"),
           F("> Nombre de fichiers à télécharger : 2"),
@@ -128,9 +131,11 @@ TEST_F(TelechargementTest, ATransferCutHalfWayLeavesNoArchive) {
               (std::vector<std::string>{"E-0004.zip", "E-0005.zip",
                                         JournalTelechargement({}, std::time(nullptr)).string(),
                                         "RMT_Telechargees.dat"}));
-    EXPECT_EQ(programme.lit("RMT/RMT_Telechargees.dat"), "e-0003.zip\r\nE-0004.zip\r\nE-0005.zip\r\n");
-    EXPECT_EQ(ecran[ecran.size() - 2], F("> Un problème est survenu, consultez le script de déroulement ;\r\n"
-                              "> Fermez ensuite cette fenêtre."));
+    EXPECT_EQ(programme.lit("RMT/RMT_Telechargees.dat"),
+              "e-0003.zip\r\nE-0004.zip\r\nE-0005.zip\r\n");
+    EXPECT_EQ(ecran[ecran.size() - 2],
+              F("> Un problème est survenu, consultez le script de déroulement ;\r\n"
+                "> Fermez ensuite cette fenêtre."));
 }
 
 TEST_F(TelechargementTest, ConnectionFailuresAreLoggedWithTheirNumber) {

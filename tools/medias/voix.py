@@ -137,14 +137,16 @@ def duree(fichier):
 
 
 def finit_enregistrement(wav, mp3, effets=()):
-    """Trim, normalise and encode a raw recording."""
+    """Trim, normalise and encode a raw recording; a ".wav" target stays unencoded
+    (for computers without lame)."""
     with tempfile.TemporaryDirectory() as tmp:
-        propre = os.path.join(tmp, "propre.wav")
+        propre = mp3 if mp3.lower().endswith(".wav") else os.path.join(tmp, "propre.wav")
         _lance(["sox", wav, "-r", "22050", "-c", "1", "-b", "16", propre,
                 "highpass", "60", "norm", "-1",
                 "silence", "1", "0.01", "-42d", "reverse", "silence", "1", "0.01", "-42d", "reverse",
                 *effets, "norm", "-1", "pad", "0.04", "0.12"])
-        _lance(["lame", "--quiet", "-m", "m", "-b", "48", "--resample", "22.05", propre, mp3])
+        if propre != mp3:
+            _lance(["lame", "--quiet", "-m", "m", "-b", "48", "--resample", "22.05", propre, mp3])
 
 
 def enregistre_mot(texte, mp3):

@@ -25,15 +25,19 @@ CreationLogFTP::CreationLogFTP(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     auto* titre = new QLabel(
-        QString::fromUtf8("Génération du script de connexion pour le serveur de mises à jour"), this);
+        QString::fromUtf8("Génération du script de connexion pour le serveur de mises à jour"),
+        this);
     titre->setObjectName("etiq_3");
     titre->setAlignment(Qt::AlignCenter);
     PlaceTwips(titre, 120, 90, 6720, 300);
     PoliceTwips(titre, "Arial", 9.75, true);
 
-    const char* const libelles[] = {"Serveur :",        "Description :",
-                                    "*Hôte :",          "*Utilisateur :",
-                                    "*Mot de passe :",  "*Chemin de dépôt :",
+    const char* const libelles[] = {"Serveur :",
+                                    "Description :",
+                                    "*Hôte :",
+                                    "*Utilisateur :",
+                                    "*Mot de passe :",
+                                    "*Chemin de dépôt :",
                                     "*Chemin de chargement :"};
     for (size_t i = 0; i < saisies_.size(); ++i) {
         const int haut = HAUT + static_cast<int>(i) * PAS;

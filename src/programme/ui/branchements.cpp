@@ -3,14 +3,15 @@
 #include <QCoreApplication>
 
 #include "exercises/ui/choix_exercice.h"
-#include "net/depot.h"
 #include "net/ui/creation_log_ftp.h"
+#include "net/ui/depot_sablier.h"
 #include "pupils/ui/astuce.h"
 #include "pupils/ui/choix_eleve.h"
 #include "pupils/ui/parametres_groupe.h"
 #include "reports/ui/bilan.h"
 #include "reports/ui/bilan_histogramme.h"
 #include "teacher/ui/editeur.h"
+#include "teacher/ui/editeur_mots.h"
 #include "teacher/ui/menu_professeur.h"
 
 namespace voliane {
@@ -21,7 +22,8 @@ EcransProfesseur EcransDuMenuProfesseur(Choix_Eleve& fenetre) {
     p.lanceMiseAJour = fenetre.Regles().LesEcrans().lanceMiseAJour;
     p.bilanGroupes = [](QWidget* parent) { OuvreBilan(parent); };
     p.editeur = [](QWidget* parent) { OuvreEditeur(parent); };
-    p.deposeBilans = [](const std::filesystem::path& f) { DeposeFichier("/bilans/", f); };
+    p.editeurMots = [](QWidget* parent) { OuvreEditeurMots(parent); };
+    p.deposeBilans = [](const std::filesystem::path& f) { DeposeAvecSablier("/bilans/", f); };
     p.termine = [&fenetre] {
         fenetre.Termine();
         QCoreApplication::exit(0);

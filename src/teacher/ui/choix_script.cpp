@@ -76,8 +76,8 @@ Editeur_ChoixPhonemes::Editeur_ChoixPhonemes(const ListeTriee& base, QWidget* pa
     EtiquetteEditeur(this, "Etiq_1", QString::fromUtf8("Phonèmes disponibles :"),
                      {120, 120, 3000, 255});
     phonemes_ = ListeEditeur(this, "Liste_Phonemes", {120, 390, 3000, 4005});
-    EtiquetteEditeur(this, "Etiq_2", QString::fromUtf8("Graphèmes correspondant"),
-                     {3240, 120, 1800, 255});
+    EtiquetteEditeur(this, "Etiq_2", QString::fromUtf8("Graphèmes correspondants"),
+                     {3240, 120, 1900, 255});
     graphemes_ = ListeEditeur(this, "Liste_Graphemes", {3240, 390, 1800, 2400});
     auto* etiqPos =
         EtiquetteEditeur(this, "Etiq_0", QString::fromUtf8("Position du phonème dans la syllabe"),

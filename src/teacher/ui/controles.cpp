@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "app/ui/document.h"
 #include "app/ui/texte_qt.h"
@@ -97,13 +98,17 @@ int NombreCochees(QListWidget* liste) {
 }
 
 std::string DefautSaisie(const QString& texte, const std::string& champ, bool multiligne,
-                         bool crochetsPermis) {
+                         bool tagsPermis) {
     if (!TexteStockable(texte))
         return "Certains caract\xE8res de " + champ +
                " ne peuvent pas \xEAtre enregistr\xE9s : remplacez-les.";
-    if (texte.contains('|') || texte.contains('\t') ||
-        (!crochetsPermis && (texte.contains('[') || texte.contains(']'))))
-        return "Les caract\xE8res [ ] | et les tabulations ne sont pas permis dans " + champ + ".";
+    if (texte.contains('|') || texte.contains('\t'))
+        return "Le caract\xE8re | et les tabulations ne sont pas permis dans " + champ + ".";
+    // A bracketed capital word would read as a key of the file ("[TITRE]").
+    static const QRegularExpression cle(QStringLiteral("\\[[A-Z_0-9]+\\]"));
+    if (!tagsPermis && texte.contains(cle))
+        return "Une \xE9tiquette entre crochets (comme [TITRE]) n'est pas permise dans " + champ +
+               ".";
     if (!multiligne && (texte.contains('\n') || texte.contains('\r')))
         return "Les retours \xE0 la ligne ne sont pas permis dans " + champ + ".";
     return {};

@@ -41,10 +41,10 @@ void Coche(QListWidget* liste, int i, bool coche);
 int NombreCochees(QListWidget* liste);
 
 // Why a typed value cannot be stored, in French ("" when it can): characters the files'
-// code page cannot hold, tags or "|" (and line breaks unless multiligne, which become "|").
-// champ names the box in the message ("le titre").
+// code page cannot hold, "|", tabs, a key such as "[TITRE]" unless tagsPermis (a script),
+// line breaks unless multiligne (they become "|"). champ names the box ("le titre").
 std::string DefautSaisie(const QString& texte, const std::string& champ, bool multiligne,
-                         bool crochetsPermis = false);
+                         bool tagsPermis = false);
 // A multi-line box's text as stored: line breaks as "|".
 std::string ValeurMultiligne(const QString& texte);
 QString TexteMultiligne(const std::string& valeur);

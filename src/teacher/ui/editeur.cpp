@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 #include "app/dossiers.h"
@@ -56,7 +57,9 @@ Editeur::Editeur(const ListeTriee& base, QWidget* parent) : QDialog(parent), bas
         lettres_.push_back(e.lettre);
     jouabilite_ = new QTimer(this);
     jouabilite_->setSingleShot(true);
-    jouabilite_->setInterval(0);
+    // A recomputation takes up to a tenth of a second on a large lesson: typing in the script
+    // box waits for a pause.
+    jouabilite_->setInterval(250);
     connect(jouabilite_, &QTimer::timeout, this, [this] { calculeJouabilite(); });
     construitMethodes();
     construitLecons();
@@ -109,7 +112,11 @@ void Editeur::construitMethodes() {
                       QString::fromUtf8("Ajoute ou modifie des leçons de cette méthode"));
     quitter_ = BoutonEditeur(m, "Btn_Quitter", "&Quitter", {11700, 2580, 1200, 375});
 
-    connect(listeMethodes_, &QListWidget::itemClicked, this, [this] { choisitMethode(); });
+    // A method or lesson chosen with the mouse or the keys; the program's own moves load nothing.
+    connect(listeMethodes_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!parProgramme_ && ligne >= 0)
+            choisitMethode();
+    });
     connect(nouvelleMethode_, &QPushButton::clicked, this, [this] { nouvelleMethode(); });
     connect(enregistreMethode_, &QPushButton::clicked, this, [this] { enregistreMethode(); });
     connect(supprimeMethode_, &QPushButton::clicked, this, [this] { supprimeMethode(); });
@@ -186,6 +193,7 @@ void Editeur::construitLecons() {
     entete->setWordWrap(true);
     PoliceTwips(entete, "Arial", 6.75);
     exercices_ = ListeEditeur(l, "Liste_Exercices", {8160, 390, 3480, 5040});
+    exercices_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     marques_ = ListeEditeur(l, "Liste_Jouabilite", {11640, 390, 1260, 5040});
     marques_->setSelectionMode(QAbstractItemView::NoSelection);
     marques_->setFocusPolicy(Qt::NoFocus);
@@ -205,7 +213,10 @@ void Editeur::construitLecons() {
                             QString::fromUtf8("ATTENTION : Décoche les exercices conseillés ou "
                                               "proposés pour TOUTES les leçons de cette méthode"));
 
-    connect(listeLecons_, &QListWidget::itemClicked, this, [this] { choisitLecon(); });
+    connect(listeLecons_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!parProgramme_ && ligne >= 0)
+            choisitLecon();
+    });
     connect(nouvelleLecon_, &QPushButton::clicked, this, [this] { nouvelleLecon(); });
     connect(enregistreLecon_, &QPushButton::clicked, this, [this] { enregistreLecon(true); });
     connect(annuleLecon_, &QPushButton::clicked, this, [this] { annuleLecon(); });
@@ -280,7 +291,15 @@ void Editeur::chargeListeMethodes(const std::string& code) {
                                   (liste.Taille() > 1 ? " m\xE9thodes" : " m\xE9thode")));
     for (int i = 0; i < listeMethodes_->count(); ++i)
         if (!code.empty() && CodeDeEntreeMethode(TexteEntree(listeMethodes_, i)) == code)
-            listeMethodes_->setCurrentRow(i);
+            selectionne(listeMethodes_, i);
+}
+
+void Editeur::selectionne(QListWidget* liste, int ligne) {
+    parProgramme_ = true;
+    liste->setCurrentRow(ligne);
+    if (ligne < 0)
+        liste->clearSelection();
+    parProgramme_ = false;
 }
 
 void Editeur::videMethode() {
@@ -299,13 +318,27 @@ void Editeur::montreImage(const std::filesystem::path& fichier) {
 }
 
 void Editeur::choisitMethode() {
-    if (methodeModifiee_ && !DemandeOuiNon(kAbandon, titre())) {
-        chargeListeMethodes(CodeDeEntreeMethode(TexteEntree(listeMethodes_, 0)) == "" ? "" : "");
+    if (methodeModifiee_ && !abandonne()) {
+        // Back to the method being changed (none for a new one).
+        int ligne = -1;
+        for (int i = 0; i < listeMethodes_->count(); ++i)
+            if (!dossier_.empty() &&
+                CodeDeEntreeMethode(TexteEntree(listeMethodes_, i)) == DepuisQt(code_->text()))
+                ligne = i;
+        selectionne(listeMethodes_, ligne);
         return;
     }
     const std::string code =
         CodeDeEntreeMethode(TexteEntree(listeMethodes_, listeMethodes_->currentRow()));
     videMethode();
+    if (!FichierLisibleOuAbsent(ResoutChemin(DossierMethode(code) / "descriptif.txt"))) {
+        SignaleEchecLecture("la description de la m\xE9thode",
+                            ResoutChemin(DossierMethode(code) / "descriptif.txt"));
+        dossier_.clear();
+        selectionne(listeMethodes_, -1);
+        testeBoutonsMethode();
+        return;
+    }
     imageEnAttente_.clear();
     dossier_ = DossierMethode(code);
     chargeMethode_ = true;
@@ -335,8 +368,7 @@ void Editeur::nouvelleMethode() {
     contenuMethode_.clear();
     imageEnAttente_.clear();
     videMethode();
-    listeMethodes_->setCurrentRow(-1);
-    listeMethodes_->clearSelection();
+    selectionne(listeMethodes_, -1);
     listeLecons_->clear();
     chargeMethode_ = true;
     code_->setText(VersQt(ProposeCodeMethode(LesDossiers().lecons, Alea())));
@@ -530,7 +562,7 @@ void Editeur::chargeListeLecons(const std::string& fichier) {
         AjouteEntree(listeLecons_, e);
     for (int i = 0; i < listeLecons_->count(); ++i)
         if (!fichier.empty() && FichierDeEntreeLecon(TexteEntree(listeLecons_, i)) == fichier)
-            listeLecons_->setCurrentRow(i);
+            selectionne(listeLecons_, i);
     testeBoutonsLecon();
 }
 
@@ -564,6 +596,13 @@ void Editeur::choisitLecon() {
 
 void Editeur::chargeLecon(const std::string& fichier) {
     videLecon();
+    const std::filesystem::path fichierLu = ResoutChemin(dossier_ / CheminDe(fichier));
+    if (!FichierLisibleOuAbsent(fichierLu)) {
+        // Shown empty, the lesson could be saved over the file this computer cannot read.
+        SignaleEchecLecture("la le\xE7on", fichierLu);
+        testeBoutonsLecon();
+        return;
+    }
     chargeLecon_ = true;
     nomLecon_->setText(VersQt(fichier));
     nomLecon_->setEnabled(false);
@@ -665,6 +704,8 @@ void Editeur::calculeJouabilite() {
                 niveaux = table_[slot];
         AjouteEntree(marques_, MarqueJouabilite(niveaux));
         QListWidgetItem* item = marques_->item(i);
+        // Row for row beside the exercises, whose check boxes make their rows taller.
+        item->setSizeHint(QSize(0, exercices_->sizeHintForRow(i)));
         item->setForeground(niveaux[0] >= 0 ? QColor(0, 128, 0) : QColor(192, 0, 0));
         item->setToolTip(VersQt(niveaux[0] >= 0
                                     ? "Niveau 1 : " + std::to_string(niveaux[0]) + " mots"
@@ -684,8 +725,7 @@ void Editeur::nouvelleLecon() {
     if (leconModifiee_ && !abandonne())
         return;
     videLecon();
-    listeLecons_->setCurrentRow(-1);
-    listeLecons_->clearSelection();
+    selectionne(listeLecons_, -1);
     chargeLecon_ = true;
     nomLecon_->setText(VersQt(ProposeNomLecon(dossier_, Alea())));
     chargeLecon_ = false;
@@ -747,13 +787,19 @@ bool Editeur::enregistreLecon(bool avertir) {
         const std::string injouables = ConseilsInjouables(l.exercices, table_, lettres_);
         if (!injouables.empty()) {
             std::string liste;
-            for (char c : injouables)
-                liste += (liste.empty() ? "" : ", ") + std::string(1, c);
+            for (char c : injouables) {
+                const auto slot = static_cast<size_t>(
+                    std::find(lettres_.begin(), lettres_.end(), std::string(1, c)) -
+                    lettres_.begin());
+                liste += std::string("\r\n") + c +
+                         (slot < table_.size() && table_[slot][0] == kNonPropose
+                              ? " : le tableau ne le propose pas pour cette le\xE7on"
+                              : " : trop peu de mots au niveau 1");
+            }
             if (!DemandeOuiNon("Cette le\xE7on " +
                                    std::string(l.propose ? "propose" : "conseille") +
-                                   " des exercices qu'elle ne permet pas de jouer, faute de mots "
-                                   "(exercices " +
-                                   liste + ").\r\nVoulez-vous l'enregistrer tout de m\xEAme ?",
+                                   " des exercices qu'elle ne permet pas de jouer :" + liste +
+                                   "\r\nVoulez-vous l'enregistrer tout de m\xEAme ?",
                                titre()))
                 return false;
         }
@@ -866,7 +912,7 @@ void Editeur::assistant() {
         return;
     Alea().ReInitialise();
     for (int i = 0; i < listeLecons_->count(); ++i) {
-        listeLecons_->setCurrentRow(i);
+        selectionne(listeLecons_, i);
         choisitLecon();
         const std::string conseils = ConseilsAssistant(i + 1, scriptStocke(), Alea());
         for (int j = 0; j < exercices_->count(); ++j) {
@@ -885,7 +931,7 @@ void Editeur::razExercices() {
             titre()))
         return;
     for (int i = 0; i < listeLecons_->count(); ++i) {
-        listeLecons_->setCurrentRow(i);
+        selectionne(listeLecons_, i);
         choisitLecon();
         for (int j = 0; j < exercices_->count(); ++j)
             Coche(exercices_, j, false);

@@ -41,6 +41,7 @@ class Editeur : public QDialog {
     void testeBoutonsMethode();
     void testeBoutonsLecon();
     void chargeListeMethodes(const std::string& code = {});
+    void selectionne(QListWidget* liste, int ligne);
     void videMethode();
     void choisitMethode();
     void nouvelleMethode();
@@ -86,6 +87,7 @@ class Editeur : public QDialog {
     bool leconModifiee_ = false;
     bool chargeMethode_ = false;
     bool chargeLecon_ = false;
+    bool parProgramme_ = false;
     std::string imageEnAttente_; // the picker's answer until a new method has its folder
     std::vector<std::string> lettres_;
     JouabiliteSlots table_{};

@@ -80,8 +80,11 @@ SelectionImage::SelectionImage(QWidget* parent) : QDialog(parent) {
         ChaineEchange() = reponse_;
         accept();
     });
-    connect(fichiers_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { montre(fichiers_->row(item)); });
+    // A file chosen with the mouse or the keys.
+    connect(fichiers_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (ligne >= 0)
+            montre(ligne);
+    });
 
     if (!demande.empty()) {
         const auto [dossier, nom] = coupeChemin(demande);
@@ -149,7 +152,10 @@ SelectionFichierImage::SelectionFichierImage(QWidget* parent) : QDialog(parent) 
         const std::string nom = DepuisQt(item->text());
         ouvreDossier(nom == ".." ? dossier_.parent_path() : dossier_ / CheminDe(nom));
     });
-    connect(fichiers_, &QListWidget::itemClicked, this, [this] { choisitFichier(); });
+    connect(fichiers_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (ligne >= 0)
+            choisitFichier();
+    });
     connect(supprimer_, &QPushButton::clicked, this, [this] { supprime(); });
     connect(ok_, &QPushButton::clicked, this, [this] { valide(); });
     connect(annuler, &QPushButton::clicked, this, [this] {

@@ -9,6 +9,7 @@
 #include "app/texte.h"
 #include "app/ui/document.h"
 #include "app/ui/ecran.h"
+#include "app/ui/sablier.h"
 #include "app/ui/texte_qt.h"
 #include "app/ui/twips.h"
 #include "updater/installation_archives.h"
@@ -80,9 +81,7 @@ void Depart_RMT::Rechercher() {
 
     ContexteInstallation c = ContexteDe(programme_);
     const std::filesystem::path historique = FichierHistorique(c.rmt, std::time(nullptr));
-    c.ouvreHistorique = [historique] {
-        OuvreDocument(historique, "RAV6 - Probl\xE8me");
-    };
+    c.ouvreHistorique = [historique] { OuvreDocument(historique, "RAV6 - Probl\xE8me"); };
     c.etat = [this](const std::string& t) { etiq_->setText(VersQt(t)); };
     c.progression = [this](int fait, int total) {
         barreMax_->setVisible(true);
@@ -91,9 +90,10 @@ void Depart_RMT::Rechercher() {
         RedimensionneTwips(barre_, pas * fait, 255);
         QApplication::processEvents();
     };
-    setCursor(Qt::WaitCursor);
-    InstalleArchives(c);
-    unsetCursor();
+    {
+        Sablier sablier;
+        InstalleArchives(c);
+    }
     QApplication::processEvents();
     quitter_->setVisible(true);
 }

@@ -59,7 +59,8 @@ WebImport::WebImport(ParametresTelechargement p, QWidget* parent) : QDialog(pare
 
     // The worker's lines reach the window through its event queue.
     telechargement_ = std::make_unique<Telechargement>(std::move(p), [this](const std::string& l) {
-        QMetaObject::invokeMethod(this, [this, t = VersQt(l)] { Ajoute(t); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, t = VersQt(l)] { Ajoute(t); }, Qt::QueuedConnection);
     });
     telechargement_->Ouverture();
 }
@@ -71,7 +72,9 @@ WebImport::~WebImport() {
     }
 }
 
-bool WebImport::EnCours() const { return travail_ && travail_->isRunning(); }
+bool WebImport::EnCours() const {
+    return travail_ && travail_->isRunning();
+}
 
 void WebImport::Ajoute(const QString& ligne) {
     etat_->appendPlainText(ligne);
@@ -92,7 +95,8 @@ void WebImport::Telecharge() {
             },
             Qt::QueuedConnection);
     };
-    travail_ = QThread::create([this, avancement] { succes_ = telechargement_->Telecharge(avancement); });
+    travail_ =
+        QThread::create([this, avancement] { succes_ = telechargement_->Telecharge(avancement); });
     connect(travail_, &QThread::finished, this, &WebImport::Termine);
     travail_->start();
 }
