@@ -191,6 +191,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     }
     debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
     debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+    noms_.append(kMarge, ' ');
     sansPoints_.append(kMarge, ' ');
     complets_ = complets.Taille();
     groupes_ = static_cast<int>(tailleGroupe.size());
@@ -299,33 +300,40 @@ CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mot
                 particuliers_[static_cast<size_t>(rempliParticuliers[cle]++)] = w;
         }
     }
-    debutsNomsIndex_.reserve(index_.size() + 1);
-    for (int w : index_) {
-        debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
-        const auto debut = mots_->debutsNoms_[static_cast<size_t>(w)];
-        nomsIndex_.append(mots_->noms_, debut,
-                          mots_->debutsNoms_[static_cast<size_t>(w) + 1] - debut);
+    const auto& debutsNoms = mots_->debutsNoms_;
+    debutsNomsIndex_.resize(index_.size() + 1);
+    for (size_t i = 0; i < index_.size(); ++i) {
+        const auto w = static_cast<size_t>(index_[i]);
+        debutsNomsIndex_[i + 1] = debutsNomsIndex_[i] + debutsNoms[w + 1] - debutsNoms[w];
     }
-    debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
-    nomsIndex_.append(kMarge, ' ');
+    nomsIndex_.resize(debutsNomsIndex_.back() + kMarge);
+    for (size_t i = 0; i < index_.size(); ++i) {
+        const auto w = static_cast<size_t>(index_[i]);
+        Copie(nomsIndex_.data() + debutsNomsIndex_[i], mots_->noms_.data() + debutsNoms[w],
+              debutsNoms[w + 1] - debutsNoms[w]);
+    }
     // Where each side of each pair stands in this pass's lists.
     const auto& paires = mots_->paires_;
     cotes_.resize(2 * paires.size());
     for (size_t i = 0; i < paires.size(); ++i) {
         const SyllabesBase::Paire& p = paires[i];
-        const Mot& m = ms[static_cast<size_t>(p.mot)];
         for (int cote = 0; cote < 2; ++cote) {
+            int position = positions_[static_cast<size_t>(p.mot) * kPlaces +
+                                      static_cast<size_t>(p.place[cote])];
             // In the any-place list a repeated syllable stands at its first place.
-            const int place = toutePlace_ ? Place(m, p.complet[cote], 0) : p.place[cote];
+            if (position < 0)
+                position = positions_[static_cast<size_t>(p.mot) * kPlaces +
+                                      static_cast<size_t>(Place(ms[static_cast<size_t>(p.mot)],
+                                                                p.complet[cote], 0))];
             cotes_[2 * i + static_cast<size_t>(cote)] = {
-                Cle(m, place),
-                positions_[static_cast<size_t>(p.mot) * kPlaces + static_cast<size_t>(place)]};
+                toutePlace_ ? p.complet[cote] : p.complet[cote] * kPlaces + p.place[cote],
+                position};
         }
     }
     choisi_.assign(static_cast<size_t>(mots_->groupes_), 0);
     // Most words get a line: room for each of them with five average donors per syllable.
     size_t lignes = mots_->sansPoints_.size() + 2 * ms.size();
-    const size_t nom = 1 + mots_->noms_.size() / std::max<size_t>(1, ms.size());
+    const size_t nom = 1 + mots_->debutsNoms_.back() / std::max<size_t>(1, ms.size());
     for (const Mot& m : ms)
         lignes += static_cast<size_t>(m.syllabes) * (1 + kDonneursMax * nom);
     texte_.reserve(lignes + kMarge);
