@@ -102,6 +102,13 @@ bool extraitFichier(zip_t* z, zip_uint64_t i, const fs::path& cible, std::time_t
     return bon;
 }
 
+// The entry's name as the install script writes it (Windows-1252): libzip reads the UTF-8
+// flag, or the zip format's own code page for names without it.
+std::string nomEntree(zip_t* z, zip_uint64_t i) {
+    const char* nom = zip_get_name(z, i, ZIP_FL_ENC_GUESS);
+    return nom ? Utf8VersCp1252(nom) : std::string();
+}
+
 } // namespace
 
 void ccZip::Init(const fs::path& archive) {
@@ -117,8 +124,7 @@ void ccZip::Init(const fs::path& archive) {
         return;
     const zip_int64_t n = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
-        const char* nom = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        Col.emplace_back(nom ? nom : "");
+        Col.push_back(nomEntree(z, static_cast<zip_uint64_t>(i)));
         info_ += Col.back() + "\r\n";
     }
     int longueur = 0;
@@ -153,8 +159,7 @@ int ccZip::Decompress(const fs::path& cible, const std::string& entree) {
     const zip_int64_t n = zip_get_num_entries(z, 0);
     for (zip_int64_t k = 0; k < n; ++k) {
         const auto i = static_cast<zip_uint64_t>(k);
-        const char* brut = zip_get_name(z, i, ZIP_FL_ENC_RAW);
-        const std::string nom = brut ? brut : "";
+        const std::string nom = nomEntree(z, i);
         if (!entree.empty() && nom != entree)
             continue;
         fs::path relatif;

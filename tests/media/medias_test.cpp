@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -196,6 +198,33 @@ TEST(MediasDuPack, ChaqueImageSeCharge) {
     EXPECT_TRUE(mauvaises.empty()) << mauvaises.size() << " bad pictures:" << Liste(mauvaises);
 }
 
+// A child tells words apart by their pictures: no two words show the same one (the words
+// still waiting for a picture share the placeholder).
+TEST(MediasDuPack, DeuxMotsNeMontrentPasLaMemeImage) {
+    std::set<std::string> enAttente;
+    for (const auto& l :
+         Decoupe(ChargeTexte(test::DossierSources() / "tools" / "medias" / "mots_sans_image.txt"),
+                 "\r\n"))
+        if (!l.empty() && l[0] != '#')
+            enAttente.insert(Utf8VersCp1252(l));
+    std::map<std::string, std::string> parImage;
+    std::vector<std::string> doubles;
+    for (const auto& l : Lignes(Pack() / "Bases" / "base_mots.csv")) {
+        const std::string mot = LitCleTab("[MOT]", l);
+        const std::string fim = LitCleTab("[FIM]", l);
+        if (fim.empty() || enAttente.count(mot))
+            continue;
+        std::string octets;
+        if (!LitFichier(Pack() / "Bases" / (fim + ".jpg"), octets))
+            continue; // reported by the file test
+        const auto [it, nouveau] = parImage.emplace(octets, mot);
+        if (!nouveau)
+            doubles.push_back(Cp1252VersUtf8(it->second + " / " + mot));
+    }
+    EXPECT_GT(parImage.size(), 500u) << "word base not read";
+    EXPECT_TRUE(doubles.empty()) << doubles.size() << " pictures shown twice:" << Liste(doubles);
+}
+
 TEST(MediasDuPack, ChaqueEnregistrementSeDecodeEtSonne) {
     Melangeur m;
     ASSERT_TRUE(m.ouvert()) << Mix_GetError();
@@ -280,7 +309,7 @@ TEST(MediasDuPack, ChaqueConsigneSeDitCalmement) {
         ChargeTexte(test::DossierSources() / "tools" / "medias" / "consignes.txt");
     std::vector<std::string> rapides;
     int vues = 0;
-    for (const auto& l : Decoupe(textes, "\n")) {
+    for (const auto& l : Decoupe(textes, "\r\n")) {
         const auto tab = l.find('\t');
         if (l.empty() || l[0] == '#' || tab == std::string::npos)
             continue;

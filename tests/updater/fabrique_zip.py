@@ -29,7 +29,11 @@ def main():
             contenu = args.pop(0)
             lien = a.startswith(b"@lien@")
             nom = a[len(b"@lien@"):] if lien else a
-            info = zipfile.ZipInfo(nom.decode("latin-1"), date_time=date)
+            try:
+                texte = nom.decode("utf-8")
+            except UnicodeDecodeError:
+                texte = nom.decode("latin-1")
+            info = zipfile.ZipInfo(texte, date_time=date)
             info.create_system = 3
             info.external_attr = ((0o120777 if lien else 0o100000 | mode) << 16)
             z.writestr(info, contenu)

@@ -297,14 +297,16 @@ TEST(CcZip, ListsExtractsOverOldFilesAndKeepsTimes) {
     EXPECT_EQ(z.Comm, "");
     EXPECT_EQ(z.Decompress(d / "cible", ""), ZipIllisible);
 
+    // An accented name travels as UTF-8 (the zip flag) and reads as the script writes it.
     ASSERT_TRUE(FabriqueZip(d / "a.zip",
                             {"--commentaire", "Mise \xE0 jour", "Bases/", "", "Bases/mot.csv",
-                             "a\r\nb", "racine.txt", "neuf", "--executable", "Voliane", "#!"}));
+                             "a\r\nb", "racine.txt", "neuf", "Bases/\xC3\xA9l\xC3\xA9phant.jpg",
+                             "e", "--executable", "Voliane", "#!"}));
     z.Init(d / "a.zip");
-    EXPECT_EQ(z.Col,
-              (std::vector<std::string>{"Bases/", "Bases/mot.csv", "racine.txt", "Voliane"}));
+    EXPECT_EQ(z.Col, (std::vector<std::string>{"Bases/", "Bases/mot.csv", "racine.txt",
+                                               "Bases/\xE9l\xE9phant.jpg", "Voliane"}));
     EXPECT_EQ(z.GetFile(2), "Bases/mot.csv");
-    EXPECT_EQ(z.GetFile(5), "");
+    EXPECT_EQ(z.GetFile(6), "");
     EXPECT_EQ(z.Comm, "Mise \xE0 jour");
     EXPECT_EQ(z.Decompress("", ""), ZipSansDossier);
 
@@ -312,6 +314,7 @@ TEST(CcZip, ListsExtractsOverOldFilesAndKeepsTimes) {
     EXPECT_EQ(z.Decompress(d / "cible", ""), ZipReussi);
     EXPECT_EQ(d.lit("cible/racine.txt"), "neuf");
     EXPECT_EQ(d.lit("cible/Bases/mot.csv"), "a\r\nb");
+    EXPECT_EQ(d.lit("cible/Bases/\xC3\xA9l\xC3\xA9phant.jpg"), "e");
     EXPECT_EQ(DateModification(d / "cible/racine.txt"), Le(15, 3, 2024, 12));
     EXPECT_EQ(Mode(d / "cible/Voliane"), 0755u);
     EXPECT_EQ(Mode(d / "cible/racine.txt"), 0644u);

@@ -25,20 +25,22 @@ TEST(Publication, ASignedArchiveFromAListInstallsWhereItSays) {
     test::ProgrammeMaj m;
     const fs::path source = m.racine / "source";
     m.racine.ecrit("source/Bases/base_mots.csv", "mot\r\n");
+    m.racine.ecrit("source/Bases/\xC3\xA9l\xC3\xA9phant.jpg", "image"); // a UTF-8 name on disk
     m.racine.ecrit("source/Voliane", "nouveau programme");
     ::chmod((source / "Voliane").c_str(), 0755);
     Date(source / "Bases/base_mots.csv", test::Le(15, 3, 2024, 12));
     Date(source / "Voliane", test::Le(16, 3, 2024, 12));
 
-    DemandeArchive d{source,
-                     {"Bases\\base_mots.csv", "Voliane", "", "-Ancien/vieux.txt"},
-                     m.Rmt() / "E-0004.zip",
-                     "16/03/2024",
-                     "Nouveaux mots"};
+    DemandeArchive d{
+        source,
+        {"Bases\\base_mots.csv", "Voliane", "", "-Ancien/vieux.txt", "Bases/\xE9l\xE9phant.jpg"},
+        m.Rmt() / "E-0004.zip",
+        "16/03/2024",
+        "Nouveaux mots"};
     std::string script, erreur;
     ASSERT_TRUE(ScriptPublication(d, script, erreur)) << erreur;
-    EXPECT_EQ(script,
-              test::Ligne({"[DATE]16/03/2024", "[NOMBRE]2", "[COMMENTAIRE]Nouveaux mots"}) +
+    EXPECT_EQ(script.substr(0, script.rfind("[FICHIER]")),
+              test::Ligne({"[DATE]16/03/2024", "[NOMBRE]3", "[COMMENTAIRE]Nouveaux mots"}) +
                   "\r\n" +
                   test::Ligne({"[FICHIER]base_mots.csv", "[CHEMIN]Bases\\", "[DATE]45366.50000"}) +
                   "\r\n" + test::Ligne({"[FICHIER]Voliane", "[CHEMIN]", "[DATE]45367.50000"}) +
@@ -58,6 +60,7 @@ TEST(Publication, ASignedArchiveFromAListInstallsWhereItSays) {
     EXPECT_EQ(m.racine.lit("programme/Voliane"), "nouveau programme");
     EXPECT_EQ(::access((m.Programme() / "Voliane").c_str(), X_OK), 0);
     EXPECT_EQ(m.racine.lit("programme/Bases/base_mots.csv"), "mot\r\n");
+    EXPECT_EQ(m.racine.lit("programme/Bases/\xC3\xA9l\xC3\xA9phant.jpg"), "image");
     EXPECT_FALSE(fs::exists(m.Programme() / "Ancien/vieux.txt"));
 }
 

@@ -111,10 +111,9 @@ class Lecon:
                 v[5:7] = lecons.attaque_rime([f], self.p, True)
                 v[7:9] = lecons.attaque_rime([f], self.p, False)
             self.part[f["MOT"]] = v
-        total = self.somme(self.part)
-        # The slots the whole word list lets the lesson advise stay advised.
-        self.rime = self.p and lecons.assez(total[5:7])
-        self.attaque = self.p and lecons.assez(total[7:9])
+        # A word without a picture is not kept for the sound-at-the-end or -start slots:
+        # lecons.py leaves out of the advice a slot that the pictured words cannot run.
+        self.rime = self.attaque = False
 
     @staticmethod
     def somme(parts):

@@ -92,6 +92,9 @@ def phonemes_espeak(ssp):
         if syls[k - 1][-1:] == "i" and syls[k][:1] in VOYELLES | set("wj8"):
             if syls[k][:1] != "j":
                 texte += "j"
+        # A u before a vowel turns into [ui] ("truelle" in one syllable): the shortest break.
+        elif syls[k - 1][-1:] == "y" and syls[k][:1] in VOYELLES:
+            texte += "_!"
         texte += parts[k]
     return "[[" + texte + "]]"
 
@@ -122,7 +125,11 @@ def texte_du_mot(mot, ssp, sgo="", sgp=""):
     """What espeak-ng is given for a word: its spelling when the voice reads it as the
     base says, else the base's own phonemes (a said mute e as a weak schwa)."""
     attendu = ssp.replace(".", "").replace("*", "")
-    if attendu and prononciation_espeak(mot) != attendu:
+    syls = ssp.split(".")
+    # Two vowels in a row make two syllables in school (ko.a.la, sa.bli.er); read from its
+    # spelling, the voice runs them together.
+    hiatus = any(a[-1:] in VOYELLES - {"*"} and b[:1] in VOYELLES for a, b in zip(syls, syls[1:]))
+    if attendu and (hiatus or prononciation_espeak(mot) != attendu):
         return phonemes_espeak(marque_schwas(ssp, sgo, sgp))
     return mot
 

@@ -230,7 +230,7 @@ FicheMot Editeur_Mots::fiche() const {
     f.fim = t(5);
     f.diff = t(6);
     f.rang = t(7);
-    f.noec = noec_->isChecked() ? "1" : "0";
+    f.noec.assign(1, noec_->isChecked() ? '1' : '0');
     return f;
 }
 

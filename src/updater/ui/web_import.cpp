@@ -108,6 +108,11 @@ void WebImport::Termine() {
     barre_->setVisible(false);
 }
 
+void WebImport::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    CentreSurEcran(this);
+}
+
 void WebImport::done(int r) {
     if (!ferme_) {
         ferme_ = true;

@@ -27,6 +27,7 @@ class WebImport : public QDialog {
 
   protected:
     void done(int r) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void Telecharge();
