@@ -97,13 +97,12 @@ class Pieces {
     std::unordered_map<std::string_view, int> longues_;
 };
 
-// Position of the rang-th element not excluded (exclus sorted).
+// Position of the rang-th element not excluded (exclus sorted, distinct). Once an element
+// is above the position so far, all the next ones are: the loop needs no branch, which the
+// random ranks would mispredict.
 int Position(int rang, const std::vector<int>& exclus) {
-    for (int e : exclus) {
-        if (e > rang)
-            break;
-        ++rang;
-    }
+    for (int e : exclus)
+        rang += e <= rang;
     return rang;
 }
 
@@ -117,14 +116,17 @@ int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
         return n;
     }
     for (int i = 0; i < kDonneursMax; ++i) {
-        // Past the ranks drawn already that are not above it (gardes[0, i) ascending).
+        // Past the ranks drawn already that are not above it (gardes[0, i) ascending), then
+        // moved down to its place; without branches, as in Position.
         int rang = hasard.Uniforme(n - i);
-        int k = 0;
-        for (; k < i && gardes[k] <= rang; ++k)
-            ++rang;
-        for (int m = i; m > k; --m)
-            gardes[m] = gardes[m - 1];
-        gardes[k] = rang;
+        for (int k = 0; k < i; ++k)
+            rang += gardes[k] <= rang;
+        gardes[i] = rang;
+        for (int m = i; m > 0; --m) {
+            const int a = gardes[m - 1], b = gardes[m];
+            gardes[m - 1] = std::min(a, b);
+            gardes[m] = std::max(a, b);
+        }
     }
     return kDonneursMax;
 }
@@ -189,6 +191,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     }
     debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
     debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+    noms_.append(kMarge, ' ');
     sansPoints_.append(kMarge, ' ');
     complets_ = complets.Taille();
     groupes_ = static_cast<int>(tailleGroupe.size());
@@ -297,33 +300,40 @@ CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mot
                 particuliers_[static_cast<size_t>(rempliParticuliers[cle]++)] = w;
         }
     }
-    debutsNomsIndex_.reserve(index_.size() + 1);
-    for (int w : index_) {
-        debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
-        const auto debut = mots_->debutsNoms_[static_cast<size_t>(w)];
-        nomsIndex_.append(mots_->noms_, debut,
-                          mots_->debutsNoms_[static_cast<size_t>(w) + 1] - debut);
+    const auto& debutsNoms = mots_->debutsNoms_;
+    debutsNomsIndex_.resize(index_.size() + 1);
+    for (size_t i = 0; i < index_.size(); ++i) {
+        const auto w = static_cast<size_t>(index_[i]);
+        debutsNomsIndex_[i + 1] = debutsNomsIndex_[i] + debutsNoms[w + 1] - debutsNoms[w];
     }
-    debutsNomsIndex_.push_back(static_cast<std::uint32_t>(nomsIndex_.size()));
-    nomsIndex_.append(kMarge, ' ');
+    nomsIndex_.resize(debutsNomsIndex_.back() + kMarge);
+    for (size_t i = 0; i < index_.size(); ++i) {
+        const auto w = static_cast<size_t>(index_[i]);
+        Copie(nomsIndex_.data() + debutsNomsIndex_[i], mots_->noms_.data() + debutsNoms[w],
+              debutsNoms[w + 1] - debutsNoms[w]);
+    }
     // Where each side of each pair stands in this pass's lists.
     const auto& paires = mots_->paires_;
     cotes_.resize(2 * paires.size());
     for (size_t i = 0; i < paires.size(); ++i) {
         const SyllabesBase::Paire& p = paires[i];
-        const Mot& m = ms[static_cast<size_t>(p.mot)];
         for (int cote = 0; cote < 2; ++cote) {
+            int position = positions_[static_cast<size_t>(p.mot) * kPlaces +
+                                      static_cast<size_t>(p.place[cote])];
             // In the any-place list a repeated syllable stands at its first place.
-            const int place = toutePlace_ ? Place(m, p.complet[cote], 0) : p.place[cote];
+            if (position < 0)
+                position = positions_[static_cast<size_t>(p.mot) * kPlaces +
+                                      static_cast<size_t>(Place(ms[static_cast<size_t>(p.mot)],
+                                                                p.complet[cote], 0))];
             cotes_[2 * i + static_cast<size_t>(cote)] = {
-                Cle(m, place),
-                positions_[static_cast<size_t>(p.mot) * kPlaces + static_cast<size_t>(place)]};
+                toutePlace_ ? p.complet[cote] : p.complet[cote] * kPlaces + p.place[cote],
+                position};
         }
     }
     choisi_.assign(static_cast<size_t>(mots_->groupes_), 0);
     // Most words get a line: room for each of them with five average donors per syllable.
     size_t lignes = mots_->sansPoints_.size() + 2 * ms.size();
-    const size_t nom = 1 + mots_->noms_.size() / std::max<size_t>(1, ms.size());
+    const size_t nom = 1 + mots_->debutsNoms_.back() / std::max<size_t>(1, ms.size());
     for (const Mot& m : ms)
         lignes += static_cast<size_t>(m.syllabes) * (1 + kDonneursMax * nom);
     texte_.reserve(lignes + kMarge);

@@ -53,7 +53,8 @@ class SyllabesBase {
         int plages[10][2]; // per pair of its places, the entries of paires_ holding both
     };
     std::vector<Mot> mots_;
-    // The words' [MOT], and their [SSO] without dots, side by side in word order.
+    // The words' [MOT], and their [SSO] without dots, side by side in word order, each
+    // text followed by spare bytes so that pieces can be copied in blocks.
     std::string noms_, sansPoints_;
     std::vector<std::uint32_t> debutsNoms_, debutsSansPoints_;
     int complets_ = 0;
@@ -117,7 +118,8 @@ class CompilationSyllabes {
     std::vector<int> debuts_, index_;
     std::vector<int> debutsParticuliers_, particuliers_;
     std::vector<int> positions_; // per word and place: its position in index_
-    // The [MOT] of each word of index_, in its order: a syllable's donors lie side by side.
+    // The [MOT] of each word of index_, in its order: a syllable's donors lie side by side
+    // (spare bytes at the end, as in SyllabesBase).
     std::string nomsIndex_;
     std::vector<std::uint32_t> debutsNomsIndex_;
     // Per side of each entry of the base's paires_: the key of that syllable of its word in
