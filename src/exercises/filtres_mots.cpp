@@ -1,6 +1,7 @@
 #include "exercises/filtres_mots.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/script.h"
 #include "app/texte.h"
@@ -21,6 +22,18 @@ bool AdmisAuDebutant(const std::string& entreeBase, std::string_view son) {
 bool EcritParSesSyllabes(const std::string& entreeBase) {
     const std::string mot = SerieExercice::MotDe(entreeBase);
     return !mot.empty() && Remplace(LitCleTab("[SSO]", entreeBase), ".", "") == mot;
+}
+
+bool SonsDansSyllabes(std::string_view sgp, std::string_view ssp) {
+    const std::vector<std::string> syllabes = Decoupe(ssp, ".");
+    for (const std::string& g : Decoupe(sgp, ".")) {
+        if (g == "#")
+            continue;
+        if (std::none_of(syllabes.begin(), syllabes.end(),
+                         [&](const std::string& s) { return Contient(s, g); }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace voliane

@@ -1,5 +1,7 @@
 #include "exercises/localise_phoneme.h"
 
+#include "exercises/filtres_mots.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -120,14 +122,8 @@ bool LocalisePhoneme::Candidat(const std::string& e, const std::string& son, int
         return false;
     if (niveau == 0 && (Contient(sgp, "#") || Fn_LongueurSegment(ssp, son) > 2))
         return false;
-    const std::vector<std::string> syllabes = Decoupe(ssp, ".");
-    for (const std::string& g : Decoupe(sgp, ".")) {
-        if (g == "#")
-            continue;
-        if (std::none_of(syllabes.begin(), syllabes.end(),
-                         [&](const std::string& s) { return Contient(s, g); }))
-            return false;
-    }
+    if (!SonsDansSyllabes(sgp, ssp))
+        return false;
     // A word needing more labels or boxes than the screen has, or wider than the panel,
     // would be shown cut.
     const LigneGraphemes l = DisposeGraphemes(e, son, niveau, boites);

@@ -32,14 +32,8 @@ bool MotASegmenter(const std::string& entreeBase, int niveau, std::string_view s
         return false;
     if (niveau == 0 && !AdmisAuDebutant(entreeBase, son))
         return false;
-    const std::vector<std::string> syllabes = Decoupe(ssp, ".");
-    for (const std::string& g : Decoupe(sgp, ".")) {
-        if (g == "#")
-            continue;
-        if (std::none_of(syllabes.begin(), syllabes.end(),
-                         [&](const std::string& s) { return Contient(s, g); }))
-            return false;
-    }
+    if (!SonsDansSyllabes(sgp, ssp))
+        return false;
     return true;
 }
 
