@@ -38,6 +38,7 @@ constexpr const char* kChamps[] = {"[MOT]", "[SGO]",  "[SGP]",  "[SSO]", "[SSP]"
 constexpr int kMotsLecon = 40;
 constexpr int kMotsLeconSonRare = 20;
 constexpr std::string_view kSonsRares = "N8w";
+constexpr size_t kLongueurCommentaireMethode = 360;
 // Words where the sound opens, and where it ends, the word.
 constexpr int kMotsParPlace = 12;
 constexpr int kMotsSansMuette = 15;
@@ -351,6 +352,11 @@ class Verificateur {
         // The pupil screen shows the method's comment on one line, "|" included.
         if (Contient(LitCle("[COMMENTAIRE]", texte), "|"))
             Erreur(desc, T("« | » dans [COMMENTAIRE] : il s'afficherait tel quel"));
+        // The pupil screen shows it in a fixed box of about twenty short lines.
+        if (LitCle("[COMMENTAIRE]", texte).size() > kLongueurCommentaireMethode)
+            Erreur(desc, T("[COMMENTAIRE] trop long pour la fenêtre des élèves (") +
+                             std::to_string(LitCle("[COMMENTAIRE]", texte).size()) + T(" caractères, ") +
+                             std::to_string(kLongueurCommentaireMethode) + T(" au plus)"));
         ListeTriee liste;
         ChargeLecons(liste, dossier);
         if (liste.Taille() == 0)

@@ -158,7 +158,8 @@ TEST(Verificateur, SignaleLesConseilsImpossiblesEtLesTextesMalMontres) {
                 "te\t[DIFF]1\t[RANG]02\t[NOEC]0\r\n";
     d.ecrit("Bases/base_mots.csv", base);
     d.ecrit("Lecons/ESSA/descriptif.txt",
-            "[TITRE]Essai\r\n[IMAGE]essai.jpg\r\n[COMMENTAIRE]Ligne un|ligne deux\r\n");
+            "[TITRE]Essai\r\n[IMAGE]essai.jpg\r\n[COMMENTAIRE]Ligne un|ligne deux" +
+                std::string(400, 'x') + "\r\n");
     d.ecrit("Lecons/ESSA/L_001.txt", "[TITRE]01 - o\r\n[COMMENTAIRE]o\r\n"
                                      "[SCRIPT][PHONEME]o|[GRAPHEMES]o|[POSITION]111\r\n"
                                      "[EXERCICES]acdr\r\n");
@@ -172,6 +173,7 @@ TEST(Verificateur, SignaleLesConseilsImpossiblesEtLesTextesMalMontres) {
         });
     };
     EXPECT_TRUE(signale("ESSA/descriptif.txt", "« | »"));
+    EXPECT_TRUE(signale("ESSA/descriptif.txt", "[COMMENTAIRE] trop long pour la fenêtre des élèves (419"));
     EXPECT_TRUE(signale("ESSA/descriptif.txt", "image absente : essai.jpg"));
     EXPECT_TRUE(signale("astuces.txt", "ligne vide"));
     EXPECT_TRUE(

@@ -310,12 +310,12 @@ def main():
             lignes[3] = "[EXERCICES]" + gardes
             ecrit(nom, lignes)
     ecrit("descriptif.txt", ["[TITRE]ZOZI - Méthode de lecture du CP", "[IMAGE]zozi.jpg",
-        "[COMMENTAIRE]Méthode installée avec le programme : deux voyelles, puis une première consonne pour lire "
-        "des syllabes dès les premières semaines ; les autres voyelles et les consonnes les plus fréquentes, "
-        "avec le son [e] écrit e avant les leçons qui en ont besoin et e devant deux consonnes après ses consonnes ; "
-        "puis les sons écrits avec plusieurs lettres, les groupes de consonnes et les lettres muettes. "
-        # One line on the pupil screen, where a "|" would show as it is.
-        "Chaque leçon choisit ses mots dans la base de mots ; sur ce modèle, le maître peut créer sa propre méthode dans la gestion des progressions."])
+        # One line on the pupil screen, where a "|" would show as it is; the data checker
+        # bounds its length so it fits the window.
+        "[COMMENTAIRE]Méthode installée avec le programme : deux voyelles, puis une consonne pour lire "
+        "des syllabes dès la première semaine ; les autres voyelles et les consonnes fréquentes, le son [e] "
+        "écrit e, puis les sons écrits avec plusieurs lettres, les groupes de consonnes et les lettres "
+        "muettes. Le maître peut créer sa propre méthode dans la gestion des progressions."])
 
 if __name__ == "__main__":
     main()
