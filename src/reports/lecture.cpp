@@ -22,7 +22,9 @@ bool EstDateValide(std::string_view d) {
     const int annee = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
     const int mois = (d[4] - '0') * 10 + (d[5] - '0');
     const int jour = (d[6] - '0') * 10 + (d[7] - '0');
-    return annee >= 1 && mois >= 1 && mois <= 12 && jour >= 1 && jour <= JoursDansMois(mois, annee);
+    // Every month has its first 28 days.
+    return annee >= 1 && mois >= 1 && mois <= 12 && jour >= 1 &&
+           (jour <= 28 || jour <= JoursDansMois(mois, annee));
 }
 
 long ScoreBilan(const Resultat& r) {
@@ -115,10 +117,13 @@ int champDeCle(const char* p, size_t n, size_t* longueur) {
 } // namespace
 
 VueResultat LecteurResultat::Lit(std::string_view ligne) {
-    VueResultat v;
-    std::string_view* const champs[] = {&v.date,  &v.lecon,  &v.exercice, &v.niveau,
-                                        &v.items, &v.justes, &v.fausses,  &v.secondes};
-    unsigned lus = 0; // one bit per field already found
+    // The fields found, one bit each; left uninitialised until found (clearing the whole
+    // result first costs more than the rest of a short line).
+    struct Champ {
+        const char* debut;
+        size_t longueur;
+    } champs[8];
+    unsigned lus = 0;
     const char* const debut = ligne.data();
     const size_t n = ligne.size();
     // The field from p to the "|" at fin; the first occurrence of a key wins, as the
@@ -134,7 +139,7 @@ VueResultat LecteurResultat::Lit(std::string_view ligne) {
             ++p;
         while (fin > p && fin[-1] == ' ')
             --fin;
-        *champs[c] = std::string_view(p, static_cast<size_t>(fin - p));
+        champs[c] = {p, static_cast<size_t>(fin - p)};
     };
     const char* debutChamp = debut;
     std::uint64_t apresBarre = 1; // a "[" may open the line
@@ -144,9 +149,8 @@ VueResultat LecteurResultat::Lit(std::string_view ligne) {
         // would find it: such a line goes the tagged-text way.
         if (r.crochets & ~((r.barres << 1) | apresBarre)) {
             secours_ = LitResultat(ligne);
-            v = {secours_.date,  secours_.lecon,  secours_.exercice, secours_.niveau,
-                 secours_.items, secours_.justes, secours_.fausses,  secours_.secondes};
-            return v;
+            return {secours_.date,  secours_.lecon,  secours_.exercice, secours_.niveau,
+                    secours_.items, secours_.justes, secours_.fausses,  secours_.secondes};
         }
         apresBarre = r.barres >> 63;
         for (std::uint64_t b = r.barres; b != 0; b &= b - 1) {
@@ -156,7 +160,11 @@ VueResultat LecteurResultat::Lit(std::string_view ligne) {
         }
     }
     champ(debutChamp, debut + n);
-    return v;
+    const auto vue = [&](int c) {
+        return (lus & (1u << c)) ? std::string_view(champs[c].debut, champs[c].longueur)
+                                 : std::string_view();
+    };
+    return {vue(0), vue(1), vue(2), vue(3), vue(4), vue(5), vue(6), vue(7)};
 }
 
 } // namespace voliane

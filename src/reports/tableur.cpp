@@ -281,8 +281,8 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
                                          "nb Items",
                                          "nb Justes",
                                          "nb Faux",
-                                         "Dur\xE9"
-                                         "e",
+                                         ("Dur\xE9"
+                                          "e"),
                                          "% r\xE9ussite"};
     std::string t;
     for (size_t i = 0; i < std::size(entete); ++i) {
@@ -343,7 +343,7 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
                                       static_cast<char>('0' + s % 10)};
             const std::string_view score(chiffres, 3);
             const std::string& colonnes = titres.Colonnes(r.lecon, r.exercice);
-            const std::string_view valeurs[] = {r.date,    r.niveau,    r.items, r.justes,
+            const std::string_view valeurs[] = {r.date,    r.niveau,   r.items, r.justes,
                                                 r.fausses, r.secondes, score};
             size_t longueur = debutLigne.size() + colonnes.size() + CRLF.size();
             bool telsQuels = true;

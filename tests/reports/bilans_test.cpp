@@ -390,7 +390,9 @@ TEST(Tableur, AllGroupsFileOnAFolderOfTenThousandFiles) {
 std::string TableurGeneralSimple(const std::filesystem::path& bilans, const std::string& debut,
                                  const std::string& sep) {
     std::string t = Joint({"Groupe", "\xC9l\xE8ve", "Date", "M\xE9thode", "Le\xE7on", "Exercice",
-                           "Niveau", "nb Items", "nb Justes", "nb Faux", "Dur\xE9" "e",
+                           "Niveau", "nb Items", "nb Justes", "nb Faux",
+                           "Dur\xE9"
+                           "e",
                            "% r\xE9ussite"},
                           sep) +
                     "\r\n";
@@ -411,11 +413,10 @@ std::string TableurGeneralSimple(const std::filesystem::path& bilans, const std:
             char score[8];
             std::snprintf(score, sizeof score, "%03ld", ScoreBilan(r));
             Libelles l;
-            t += FormateLigneTableur(
-                     {groupe, eleve, r.date, l.Methode(r.lecon), l.Lecon(r.lecon),
-                      l.Exercice(r.exercice), r.niveau, r.items, r.justes, r.fausses, r.secondes,
-                      score},
-                     sep) +
+            t += FormateLigneTableur({groupe, eleve, r.date, l.Methode(r.lecon), l.Lecon(r.lecon),
+                                      l.Exercice(r.exercice), r.niveau, r.items, r.justes,
+                                      r.fausses, r.secondes, score},
+                                     sep) +
                  "\r\n";
         }
     }
@@ -433,8 +434,8 @@ TEST(Tableur, AllGroupsFileAsThePlainReadingGivesIt) {
                                "|[M]4|[J]3|[F]1|[TP]" + std::string(30, ' ') + "12";
     p.Eleve(0, 0, "Marie",
             {LigneRes("20240315", 3, 1), LigneRes("20240316", 2, 0, 4, "a"),
-             "[DT]20240317|[ID]CPTML_013|[EX]c|[N]1,5|[M]4 ;2|[J]3\t|[F]\"1\"|[TP]9|",
-             longue, longue + "|[x[M]9", "[DT]20240318|[ID]CPTML_012|[EX]b|[M]0", "",
+             "[DT]20240317|[ID]CPTML_013|[EX]c|[N]1,5|[M]4 ;2|[J]3\t|[F]\"1\"|[TP]9|", longue,
+             longue + "|[x[M]9", "[DT]20240318|[ID]CPTML_012|[EX]b|[M]0", "",
              "[DT]20231231|[M]4|[J]4", "[DT]2024-3-1|[M]4|[J]4", "[_NOM] Marie, ; \"B\" ",
              "[DT]20240319|[EX]b|[M]16|[J]15|[F]1", " [DT]20240320|[M]4|[J]4",
              "[DT] 20240321 |[ID] CPTML_012 |[EX]a|[N]|[M]5|[J]5"});
@@ -470,8 +471,9 @@ TEST(Lecture, InPlaceReadingAgreesWithTheTaggedTextLookup) {
           // Lines past 64 and 16 characters, a "[" inside a field beyond them.
           "[DT]20240315|[ID]CPTML_012|[EX]d|[N]2|[M]15|[J]14|[F]3|[TP]187|[TP]1|[M]   7   |[J]2",
           "[DT]20240315|[ID]CPTML_012|[EX]d|[N]2|[M]15|[J]14|[F]3|[TP]187|[TP]1|[M]7|x[J]1",
-          "[DT]2024|[M]4", "[DT]20240315|[M]4", "[DT]1234567890123456789012345678901234567890123456"
-                                                 "7890123|[M]2|[J]1"}) {
+          "[DT]2024|[M]4", "[DT]20240315|[M]4",
+          "[DT]1234567890123456789012345678901234567890123456"
+          "7890123|[M]2|[J]1"}) {
         const VueResultat v = lecteur.Lit(ligne);
         const Resultat r = LitResultat(ligne);
         EXPECT_EQ(v.date, r.date) << ligne;
