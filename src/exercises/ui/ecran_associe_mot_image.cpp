@@ -73,11 +73,9 @@ const Twips kMots[6] = {{4800, 4740, 3675, 525}, {4800, 5430, 3675, 525}, {9360,
 EcranAssocieMotImage::EcranAssocieMotImage(std::unique_ptr<AssocieMotImage> jeu, QWidget* parent)
     : EcranDe(std::move(jeu), parent) {
     for (int i = 0; i < 6; ++i) {
-        auto* cadre = new QWidget(SupportExo());
-        cadre->setObjectName(QString("cadre_%1").arg(i));
-        cadre->hide();
-        PlaceTwips(cadre, kCadres[i]);
-        cadres_.push_back(cadre);
+        const Twips& g = kCadres[i];
+        cadres_.push_back(CadrePhoto(SupportExo(), g.gauche, g.haut, g.largeur, g.hauteur,
+                                     QString("cadre_%1").arg(i)));
         auto* photo = new PhotoMot(SupportExo());
         photo->setObjectName(QString("photo_%1").arg(i));
         photo->setProperty("slot", i);

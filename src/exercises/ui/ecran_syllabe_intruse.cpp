@@ -29,11 +29,9 @@ const QColor kTrouve(112, 112, 255);
 EcranSyllabeIntruse::EcranSyllabeIntruse(std::unique_ptr<SyllabeIntruse> jeu, QWidget* parent)
     : EcranDe(std::move(jeu), parent) {
     for (int k = 0; k < 3; ++k) {
-        auto* cadre = new QWidget(SupportExo());
-        cadre->setObjectName(QString("Cadre_%1").arg(k));
-        cadre->hide();
-        PlaceTwips(cadre, kCadres[k]);
-        cadres_.push_back(cadre);
+        const Twips& g = kCadres[k];
+        cadres_.push_back(CadrePhoto(SupportExo(), g.gauche, g.haut, g.largeur, g.hauteur,
+                                     QString("Cadre_%1").arg(k)));
         auto* photo = new PhotoMot(SupportExo());
         photo->setObjectName(QString("photo_%1").arg(k));
         photos_.push_back(photo);

@@ -27,9 +27,10 @@ void MetInfobullePhoto(QLabel* photo) {
                           : VersQt(" Cliquer sur l'image pour entendre le mot "));
 }
 
-QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur) {
+QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur,
+                    const QString& nom) {
     auto* cadre = new QWidget(parent);
-    cadre->setObjectName("cadre");
+    cadre->setObjectName(nom);
     cadre->hide();
     PlaceTwips(cadre, gauche, haut, largeur, hauteur);
     return cadre;

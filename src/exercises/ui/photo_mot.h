@@ -17,6 +17,7 @@ class PhotoMot : public EtiquetteCliquable {
 void MetInfobullePhoto(QLabel* photo);
 
 // The hidden frame that a word's picture is fitted into, placed in twips.
-QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur);
+QWidget* CadrePhoto(QWidget* parent, int gauche, int haut, int largeur, int hauteur,
+                    const QString& nom = QStringLiteral("cadre"));
 
 } // namespace voliane
