@@ -3,7 +3,8 @@
 A picture id is a Twemoji code point sequence ("1f41d"), or a set prefix and an icon
 name from one of the Iconify sets ("openmoji:lamb", "noto:goat", "fluent:broom",
 "emojione:bread", "fxemoji:lamb", "noto-v1:goat", "streamline:ewe", "fluent3d:broom",
-"flatcolor:globe", "game:anvil"), or "dessin:name", a picture drawn for this program in
+"flatcolor:globe", "game:anvil", the Streamline colour sets "sultimate:bicycle", "splump:",
+"sflex:", "skameleon:", "scolor:", "sfreehand:", and "fluentcolor:", "marketeq:"), or "dessin:name", a picture drawn for this program in
 dessins_mots/name.svg; a silhouette of game: is filled with its colour ("game:anvil@8d6e63").
 """
 import io
@@ -28,7 +29,11 @@ ICONIFY = os.path.join(ICI, "node_modules", "@iconify-json")
 JEUX = {"openmoji": "openmoji", "noto": "noto", "fluent": "fluent-emoji-flat",
         "game": "game-icons", "emojione": "emojione", "emojione-v1": "emojione-v1",
         "fxemoji": "fxemoji", "noto-v1": "noto-v1", "streamline": "streamline-emojis",
-        "fluent3d": "fluent-emoji", "flatcolor": "flat-color-icons"}
+        "fluent3d": "fluent-emoji", "flatcolor": "flat-color-icons",
+        "sultimate": "streamline-ultimate-color", "splump": "streamline-plump-color",
+        "sflex": "streamline-flex-color", "skameleon": "streamline-kameleon-color",
+        "scolor": "streamline-color", "sfreehand": "streamline-freehand-color",
+        "fluentcolor": "fluent-color", "marketeq": "marketeq"}
 COULEUR_SILHOUETTE = "#5b7fb8"  # a calm blue beside the colour emoji
 _jeux_charges = {}
 _verrou = threading.Lock()
