@@ -198,8 +198,7 @@ bool champEcrit(const char* p, size_t n, std::uint64_t& barres, size_t& debut, V
 // caller knows the line has none). Then every field is where the general reading would find
 // it; false for any other line.
 template <bool Espaces>
-bool ecrite(const char* p, size_t n, std::uint64_t barres, std::uint64_t crochets,
-            VueResultat& v) {
+bool ecrite(const char* p, size_t n, std::uint64_t barres, std::uint64_t crochets, VueResultat& v) {
     if (crochets != ((barres << 1) | 1))
         return false;
     size_t debut = 0;
@@ -247,8 +246,8 @@ VueResultat LecteurResultat::Lit(std::string_view ligne) {
     return LitAutre(ligne);
 }
 
-bool LecteurResultat::LigneSuivante(std::string_view texte, size_t& pos, std::string_view& ligne,
-                                    VueResultat& vue) {
+LecteurResultat::Sorte LecteurResultat::LigneSuivante(std::string_view texte, size_t& pos,
+                                                      std::string_view& ligne, VueResultat& vue) {
     const char* const p = texte.data() + pos;
 #if defined(__SSE2__)
     // A line of up to 63 bytes with 16 more readable after its first 64: found and read from
@@ -262,13 +261,13 @@ bool LecteurResultat::LigneSuivante(std::string_view texte, size_t& pos, std::st
                 --n;
             ligne = std::string_view(p, n);
             if (!EstLigneResultat(ligne))
-                return false;
+                return Sorte::Autre;
             const std::uint64_t masque = (std::uint64_t{1} << n) - 1;
             if ((r.espaces & masque) == 0 &&
                 ecrite<false>(p, n, r.barres & masque, r.crochets & masque, vue))
-                return true;
+                return Sorte::Ecrite;
             vue = LitAutre(ligne);
-            return true;
+            return Sorte::Resultat;
         }
     }
 #endif
@@ -280,9 +279,9 @@ bool LecteurResultat::LigneSuivante(std::string_view texte, size_t& pos, std::st
     if (!ligne.empty() && ligne.back() == '\r')
         ligne.remove_suffix(1);
     if (!EstLigneResultat(ligne))
-        return false;
+        return Sorte::Autre;
     vue = Lit(ligne);
-    return true;
+    return Sorte::Resultat;
 }
 
 VueResultat LecteurResultat::LitAutre(std::string_view ligne) {

@@ -58,11 +58,14 @@ class LecteurResultat {
   public:
     LecteurResultat();
     VueResultat Lit(std::string_view ligne);
-    // The line of texte at pos, as PourChaqueLigne cuts it, pos moved past it; true, with vue
-    // read as Lit reads it, when it is a result line. A line's end is found and its fields
-    // read from one look at its bytes.
-    bool LigneSuivante(std::string_view texte, size_t& pos, std::string_view& ligne,
-                       VueResultat& vue);
+    // The line of texte at pos, as PourChaqueLigne cuts it, pos moved past it, and what it
+    // is: a result line has vue read as Lit reads it. Ecrite: a result line as LigneResultat
+    // writes it (its eight keys in order, no space around a value, no other "["), of under
+    // 64 bytes, with 16 bytes readable past its end, so that its values can be copied 16
+    // bytes at a time. A line's end is found and its fields read from one look at its bytes.
+    enum class Sorte { Autre, Resultat, Ecrite };
+    Sorte LigneSuivante(std::string_view texte, size_t& pos, std::string_view& ligne,
+                        VueResultat& vue);
 
     // ScoreBilan(vue); the usual counts, of one or two digits, found in a table: a line
     // would wait on the score's division longer than it takes to read.
@@ -109,13 +112,12 @@ template <class F> void PourChaqueLigne(std::string_view texte, F&& f) {
 // PourChaqueLigne with the result lines read: resultat(ligne, vue) for those, autre(ligne)
 // for every other line.
 template <class R, class A>
-void PourChaqueLigneLue(std::string_view texte, LecteurResultat& lecteur, R&& resultat,
-                        A&& autre) {
+void PourChaqueLigneLue(std::string_view texte, LecteurResultat& lecteur, R&& resultat, A&& autre) {
     size_t pos = 0;
     std::string_view ligne;
     VueResultat vue;
     while (pos < texte.size()) {
-        if (lecteur.LigneSuivante(texte, pos, ligne, vue))
+        if (lecteur.LigneSuivante(texte, pos, ligne, vue) != LecteurResultat::Sorte::Autre)
             resultat(ligne, vue);
         else
             autre(ligne);
