@@ -1,6 +1,8 @@
 #include "teacher/compilation.h"
 
 #include <algorithm>
+#include <bit>
+#include <tuple>
 #include <cstring>
 #include <unordered_map>
 
@@ -97,6 +99,47 @@ class Pieces {
     std::unordered_map<std::string_view, int> longues_;
 };
 
+// The ids of syllables: written piece and written + spoken pieces. Most syllables are
+// short: both pieces together in seven bytes make one key, so one look-up gives both ids.
+class IdsSyllabes {
+  public:
+    // fin: the end of the text holding the pieces, whose terminating byte may be read.
+    std::pair<int, int> Id(std::string_view ecrit, std::string_view son, const char* fin) {
+        std::uint64_t cle;
+        if (ecrit.size() + son.size() < 8)
+            cle = Octets(ecrit, fin) | Octets(son, fin) << (8 * ecrit.size()) |
+                  (0x40 | ecrit.size() | son.size() << 3) << 56;
+        else
+            cle = static_cast<std::uint64_t>(ecrits_.Id(ecrit)) << 32 |
+                  static_cast<std::uint32_t>(sons_.Id(son));
+        const int complet = complets_.Id(cle);
+        if (static_cast<size_t>(complet) == ecritDe_.size())
+            ecritDe_.push_back(ecrits_.Id(ecrit));
+        return {ecritDe_[static_cast<size_t>(complet)], complet};
+    }
+    int Ecrits() const { return ecrits_.Taille(); }
+    int Complets() const { return complets_.Taille(); }
+
+  private:
+    // The bytes of a piece of up to seven, first byte lowest; read in one go when the text
+    // goes on that far.
+    static std::uint64_t Octets(std::string_view s, const char* fin) {
+        std::uint64_t x = 0;
+        if (s.empty())
+            return 0;
+        if (std::endian::native == std::endian::little && s.data() + 8 <= fin) {
+            std::memcpy(&x, s.data(), 8);
+            return x & (~std::uint64_t{0} >> (64 - 8 * s.size()));
+        }
+        for (size_t i = 0; i < s.size(); ++i)
+            x |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+        return x;
+    }
+    Pieces ecrits_, sons_;
+    TableIds complets_;
+    std::vector<int> ecritDe_; // per syllable
+};
+
 // Position of the rang-th element not excluded (exclus sorted, distinct). Once an element
 // is above the position so far, all the next ones are: the loop needs no branch, which the
 // random ranks would mispredict.
@@ -157,8 +200,7 @@ int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2) {
 }
 
 SyllabesBase::SyllabesBase(const ListeTriee& base) {
-    Pieces ecrits, sons;
-    TableIds complets;
+    IdsSyllabes ids;
     std::vector<int> tailleGroupe;
     mots_.reserve(static_cast<size_t>(base.Taille()));
     for (int i = 0; i < base.Taille(); ++i) {
@@ -175,11 +217,9 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             continue;
         Mot& m = mots_.emplace_back();
         m.syllabes = n;
-        for (int j = 0; j < n; ++j) {
-            m.ecrit[j] = ecrits.Id(sso[j]);
-            m.complet[j] = complets.Id(static_cast<std::uint64_t>(m.ecrit[j]) << 32 |
-                                       static_cast<std::uint32_t>(sons.Id(ssp[j])));
-        }
+        for (int j = 0; j < n; ++j)
+            std::tie(m.ecrit[j], m.complet[j]) =
+                ids.Id(sso[j], ssp[j], entree.data() + entree.size() + 1);
         m.groupe = static_cast<int>(tailleGroupe.size()) - 1;
         ++tailleGroupe.back();
         debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
@@ -212,7 +252,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     };
     for (int p = 0; p < 2; ++p) {
         Passe& passe = passes_[p];
-        const size_t cles = static_cast<size_t>(complets.Taille()) * (p ? 1 : kPlaces);
+        const size_t cles = static_cast<size_t>(ids.Complets()) * (p ? 1 : kPlaces);
         passe.debuts.assign(cles + 1, 0);
         passe.debutsMultiples.assign(cles + 1, 0);
         for (const Mot& m : mots_)
@@ -226,7 +266,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             passe.debuts[k] += passe.debuts[k - 1];
             passe.debutsMultiples[k] += passe.debutsMultiples[k - 1];
         }
-        passe.mots.resize(static_cast<size_t>(passe.debuts.back()));
+        std::vector<int> liste(static_cast<size_t>(passe.debuts.back()));
         passe.multiples.resize(static_cast<size_t>(passe.debutsMultiples.back()));
         std::vector<int> rempli(passe.debuts.begin(), passe.debuts.end() - 1);
         std::vector<int> rempliMultiples(passe.debutsMultiples.begin(),
@@ -239,11 +279,23 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
                     continue;
                 const auto cle = static_cast<size_t>(Cle(p == 1, m, j));
                 m.position[p][j] = rempli[cle] - passe.debuts[cle];
-                passe.mots[static_cast<size_t>(rempli[cle]++)] = w;
+                liste[static_cast<size_t>(rempli[cle]++)] = w;
                 if (m.multiple)
                     passe.multiples[static_cast<size_t>(rempliMultiples[cle]++)] = {
                         m.position[p][j], m.groupe};
             }
+        }
+        // The names in list order: a syllable's donors lie side by side.
+        passe.debutsNoms.resize(liste.size() + 1);
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const auto w = static_cast<size_t>(liste[i]);
+            passe.debutsNoms[i + 1] = passe.debutsNoms[i] + debutsNoms_[w + 1] - debutsNoms_[w];
+        }
+        passe.noms.resize(passe.debutsNoms.back() + kMarge);
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const auto w = static_cast<size_t>(liste[i]);
+            Copie(passe.noms.data() + passe.debutsNoms[i], noms_.data() + debutsNoms_[w],
+                  debutsNoms_[w + 1] - debutsNoms_[w]);
         }
     }
 
@@ -265,7 +317,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
                         f(m, o++, m.ecrit[x] < m.ecrit[y] ? x : y,
                           m.ecrit[x] < m.ecrit[y] ? y : x);
     };
-    std::vector<int> debutsBas(static_cast<size_t>(ecrits.Taille()) + 1, 0);
+    std::vector<int> debutsBas(static_cast<size_t>(ids.Ecrits()) + 1, 0);
     std::vector<int> debutsHaut(debutsBas.size(), 0);
     std::vector<int> premierePaire(mots_.size() + 1, 0);
     for (size_t w = 0; w < mots_.size(); ++w) {
@@ -465,7 +517,7 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
         return true;
     // The kept donors, drawn syllable after syllable, then the line's length, so that the
     // line is copied in at once.
-    const auto& debutsNoms = mots_->debutsNoms_;
+    const auto& debutsNoms = passe_->debutsNoms;
     const auto debut = mots_->debutsSansPoints_[static_cast<size_t>(t)];
     const auto longueurMot = mots_->debutsSansPoints_[static_cast<size_t>(t) + 1] - debut;
     size_t longueur = longueurMot + 2;
@@ -474,10 +526,10 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
         nombres[j] = Gardes(nombres[j], hasard, gardes[j]);
         longueur += static_cast<size_t>(nombres[j]);
         for (int k = 0; k < nombres[j]; ++k) {
-            const int d = passe_->mots[static_cast<size_t>(
-                debuts[j] + Position(gardes[j][k], exclus[j], nombreExclus[j]))];
-            gardes[j][k] = d;
-            longueur += debutsNoms[static_cast<size_t>(d) + 1] - debutsNoms[static_cast<size_t>(d)];
+            const auto d = static_cast<size_t>(
+                debuts[j] + Position(gardes[j][k], exclus[j], nombreExclus[j]));
+            gardes[j][k] = static_cast<int>(d);
+            longueur += debutsNoms[d + 1] - debutsNoms[d];
         }
     }
     // Pieces are copied 16 bytes at a time: the text and the sources keep that much to spare.
@@ -490,7 +542,7 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
             if (k)
                 *o++ = ' ';
             const auto d = static_cast<size_t>(gardes[j][k]);
-            o = Copie(o, mots_->noms_.data() + debutsNoms[d], debutsNoms[d + 1] - debutsNoms[d]);
+            o = Copie(o, passe_->noms.data() + debutsNoms[d], debutsNoms[d + 1] - debutsNoms[d]);
         }
     }
     *o++ = '\r';

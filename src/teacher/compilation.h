@@ -61,8 +61,12 @@ class SyllabesBase {
     }
     struct Passe {
         // Words holding a syllable, in base order: the list of key k is [debuts[k],
-        // debuts[k + 1]) of mots.
-        std::vector<int> debuts, mots;
+        // debuts[k + 1]). Their [MOT] in list order, so that a syllable's donors lie side by
+        // side (spare bytes at the end): that of position i is [debutsNoms[i],
+        // debutsNoms[i + 1]) of noms.
+        std::vector<int> debuts;
+        std::string noms;
+        std::vector<std::uint32_t> debutsNoms;
         // The same for the words of a group of several: (position, group).
         std::vector<int> debutsMultiples;
         std::vector<std::pair<int, int>> multiples;
