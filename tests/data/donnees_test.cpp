@@ -84,7 +84,7 @@ TEST(DonneesInstallees, PrononciationsEtDecoupagesDuDictionnaire) {
         {"doigt", "d.wa.#.#", "doigt"},
         {"sept", "s.E.#.t", "sept"},
         {"cerf", "s.E.R.#", "cerf"},
-        {"iguane", "i.g.w.a.n.*", "i.gua.ne"},
+        {"pingouin", "p.5.g.w5", "pin.gouin"},
         {"cacahuète", "k.a.k.a.#.w.E.t.*", "ca.ca.huè.te"},
         {"marguerite", "m.a.R.g.9.R.i.t.*", "mar.gue.ri.te"},
         {"ascenseur", "a.s.@.s.9.R", "as.cen.seur"},

@@ -225,6 +225,38 @@ TEST(MediasDuPack, DeuxMotsNeMontrentPasLaMemeImage) {
     EXPECT_TRUE(doubles.empty()) << doubles.size() << " pictures shown twice:" << Liste(doubles);
 }
 
+// A shipped picture keeps its licence: every icon set a word's picture is taken from is named,
+// by its id prefix, in the pack's credits.
+TEST(MediasDuPack, ChaqueJeuDImagesUtiliseEstCite) {
+    const fs::path medias = test::DossierSources() / "tools" / "medias";
+    std::map<std::string, std::string> images; // word (UTF-8) -> picture id
+    for (const char* table : {"candidats.txt", "images_mots.txt"})
+        for (const auto& l : Lignes(medias / table))
+            if (l[0] != '#') {
+                const auto champs = Decoupe(l, "\t");
+                if (champs.size() >= 2)
+                    images[champs[0]] = champs[1];
+            }
+    const std::string credits = ChargeTexte(Pack() / "CREDITS");
+    std::set<std::string> absents;
+    for (const auto& l : Lignes(Pack() / "Bases" / "base_mots.csv")) {
+        const auto it = images.find(Cp1252VersUtf8(LitCleTab("[MOT]", l)));
+        if (it == images.end())
+            continue;
+        for (const auto& morceau : Decoupe(it->second, "+")) {
+            const auto deuxPoints = morceau.find(':');
+            if (deuxPoints == std::string::npos)
+                continue; // Twemoji, credited first
+            const std::string jeu = "\"" + morceau.substr(0, deuxPoints + 1) + "\"";
+            if (credits.find(jeu) == std::string::npos)
+                absents.insert(jeu + " (" + it->first + ")");
+        }
+    }
+    EXPECT_GT(images.size(), 500u) << "picture table not read";
+    EXPECT_TRUE(absents.empty()) << "sets missing from CREDITS:"
+                                 << Liste(std::vector<std::string>(absents.begin(), absents.end()));
+}
+
 TEST(MediasDuPack, ChaqueEnregistrementSeDecodeEtSonne) {
     Melangeur m;
     ASSERT_TRUE(m.ouvert()) << Mix_GetError();
