@@ -70,7 +70,8 @@ Reperes reperes(const char* p, size_t n) {
 #if defined(__SSE2__)
 // The "|", "[", spaces and line feeds of the 64 bytes at p, one bit a byte.
 struct Reperes64 {
-    std::uint64_t barres = 0, crochets = 0, espaces = 0, sauts = 0;
+    // A space counts as a "[" that opens no field: a line with one is not as written.
+    std::uint64_t barres = 0, crochetsOuEspaces = 0, sauts = 0;
 };
 
 Reperes64 reperes64(const char* p) {
@@ -79,15 +80,13 @@ Reperes64 reperes64(const char* p) {
                   espace = _mm_set1_epi8(' '), saut = _mm_set1_epi8('\n');
     for (int i = 0; i < 64; i += 16) {
         const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const auto bits = [&](__m128i c) {
-            return static_cast<std::uint64_t>(
-                       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, c))))
-                   << i;
+        const auto bits = [&](__m128i egaux) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(egaux))) << i;
         };
-        r.barres |= bits(barre);
-        r.crochets |= bits(crochet);
-        r.espaces |= bits(espace);
-        r.sauts |= bits(saut);
+        r.barres |= bits(_mm_cmpeq_epi8(octets, barre));
+        r.crochetsOuEspaces |=
+            bits(_mm_or_si128(_mm_cmpeq_epi8(octets, crochet), _mm_cmpeq_epi8(octets, espace)));
+        r.sauts |= bits(_mm_cmpeq_epi8(octets, saut));
     }
     return r;
 }
@@ -182,7 +181,8 @@ bool champEcrit(const char* p, size_t n, std::uint64_t& barres, size_t& debut, V
 // The line as LigneResultat writes it, up to 64 bytes: the eight keys in their order, each
 // field opened by its key, no other "[" and no space at a value's ends. Then every field is
 // where the general reading would find it; false for any other line. Fenetre: the caller
-// knows the line has no space, and 4 bytes readable past every field's start.
+// counts every space as a "[" (a line with one fails), and has 4 bytes readable past every
+// field's start.
 template <bool Fenetre>
 bool ecrite(const char* p, size_t n, std::uint64_t barres, std::uint64_t crochets, VueResultat& v) {
     if (crochets != ((barres << 1) | 1))
@@ -249,8 +249,7 @@ LecteurResultat::Sorte LecteurResultat::LigneSuivante(std::string_view texte, si
             if (!EstLigneResultat(ligne))
                 return Sorte::Autre;
             const std::uint64_t masque = (std::uint64_t{1} << n) - 1;
-            if ((r.espaces & masque) == 0 &&
-                ecrite<true>(p, n, r.barres & masque, r.crochets & masque, vue))
+            if (ecrite<true>(p, n, r.barres & masque, r.crochetsOuEspaces & masque, vue))
                 return Sorte::Ecrite;
             vue = LitAutre(ligne);
             return Sorte::Resultat;
