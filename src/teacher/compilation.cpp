@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #include "app/fichiers.h"
@@ -139,6 +142,38 @@ class IdsSyllabes {
     TableIds complets_;
     std::vector<int> ecritDe_; // per syllable
 };
+
+// a here and b on a second thread when the machine has one; an exception of either is thrown
+// here once both are done.
+template <class A, class B> void CoteACote(A&& a, B&& b) {
+    std::exception_ptr erreur;
+    std::thread autre;
+    if (std::thread::hardware_concurrency() > 1) {
+        try {
+            autre = std::thread([&] {
+                try {
+                    b();
+                } catch (...) {
+                    erreur = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    if (!autre.joinable())
+        b();
+    try {
+        a();
+    } catch (...) {
+        if (autre.joinable())
+            autre.join();
+        throw;
+    }
+    if (autre.joinable())
+        autre.join();
+    if (erreur)
+        std::rethrow_exception(erreur);
+}
 
 // Position of the rang-th element not excluded (exclus sorted, distinct). Once an element
 // is above the position so far, all the next ones are: the loop needs no branch, which the
@@ -314,8 +349,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             for (int x = 0; x < m.syllabes; ++x)
                 for (int y = x + 1; y < m.syllabes; ++y)
                     if (m.ecrit[x] != m.ecrit[y])
-                        f(m, o++, m.ecrit[x] < m.ecrit[y] ? x : y,
-                          m.ecrit[x] < m.ecrit[y] ? y : x);
+                        f(m, o++, m.ecrit[x] < m.ecrit[y] ? x : y, m.ecrit[x] < m.ecrit[y] ? y : x);
     };
     std::vector<int> debutsBas(static_cast<size_t>(ids.Ecrits()) + 1, 0);
     std::vector<int> debutsHaut(debutsBas.size(), 0);
@@ -340,9 +374,10 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     std::vector<int> bas(nombrePaires), haut(nombrePaires), parHaut(nombrePaires);
     chaquePaire([&](const Mot& m, int o, int x, int y) {
         const auto i = static_cast<size_t>(o);
-        parNumero[i] = {{m.complet[x], m.complet[y]},
-                        {{m.position[0][x], m.position[0][y]}, {m.position[1][x], m.position[1][y]}},
-                        {static_cast<signed char>(x), static_cast<signed char>(y)}};
+        parNumero[i] = {
+            {m.complet[x], m.complet[y]},
+            {{m.position[0][x], m.position[0][y]}, {m.position[1][x], m.position[1][y]}},
+            {static_cast<signed char>(x), static_cast<signed char>(y)}};
         bas[i] = m.ecrit[x];
         haut[i] = m.ecrit[y];
         parHaut[static_cast<size_t>(debutsHaut[static_cast<size_t>(m.ecrit[y])]++)] = o;
@@ -352,7 +387,8 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     {
         std::vector<int> rempli(debutsBas.begin(), debutsBas.end() - 1);
         for (const int o : parHaut) {
-            const auto i = static_cast<size_t>(rempli[static_cast<size_t>(bas[static_cast<size_t>(o)])]++);
+            const auto i =
+                static_cast<size_t>(rempli[static_cast<size_t>(bas[static_cast<size_t>(o)])]++);
             paires[i] = parNumero[static_cast<size_t>(o)];
             numeros[i] = o;
         }
@@ -375,74 +411,86 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     // gives them ascending and once each (a word holding three of the target's pieces comes
     // twice); an entry that does not count marks the spare bit past the list, so that the
     // walk needs no branch.
-    std::vector<std::uint64_t> marques;
-    for (int p = 0; p < 2; ++p)
-        passes_[p].exclus.reserve(4 * mots_.size() * kPlaces);
-    for (size_t t = 0; t < mots_.size(); ++t) {
-        const Mot& c = mots_[t];
-        if (c.repete)
-            continue;
-        int tailles[2][kPlaces];
-        std::uint64_t* bits[2][kPlaces];
-        size_t mots = 0;
+    // The targets [premier, fin) into sorties, per pass.
+    const auto exclut = [&](size_t premier, size_t fin, std::vector<int>(&sorties)[2]) {
+        std::vector<std::uint64_t> marques;
         for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j) {
-                const auto cle = static_cast<size_t>(Cle(p == 1, c, j));
-                tailles[p][j] = passes_[p].debuts[cle + 1] - passes_[p].debuts[cle];
-                mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
-            }
-        // Every bit is cleared as it is read: the bitmaps start blank.
-        if (marques.size() < mots)
-            marques.resize(mots, 0);
-        mots = 0;
-        for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j) {
-                bits[p][j] = marques.data() + mots;
-                mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
-            }
-        const auto marque = [&](int p, int j, bool compte, int position) {
-            const int i = compte ? position : tailles[p][j];
-            bits[p][j][i / 64] |= std::uint64_t{1} << (i % 64);
-        };
-        for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j)
-                marque(p, j, true, c.position[p][j]);
-        auto o = static_cast<size_t>(premierePaire[t]);
-        for (int x = 0; x < c.syllabes; ++x)
-            for (int y = x + 1; y < c.syllabes; ++y) {
-                const auto [debut, fin] = plages[o++];
-                // A run of one entry holds the word alone.
-                if (fin - debut < 2)
-                    continue;
-                const int places[2] = {c.ecrit[x] < c.ecrit[y] ? x : y,
-                                       c.ecrit[x] < c.ecrit[y] ? y : x};
-                for (int i = debut; i < fin; ++i) {
-                    const Paire& e = paires[static_cast<size_t>(i)];
-                    for (int cote = 0; cote < 2; ++cote) {
-                        const int j = places[cote];
-                        const bool tient = e.complet[cote] == c.complet[j];
-                        marque(1, j, tient && e.position[1][cote] >= 0, e.position[1][cote]);
-                        marque(0, j, tient && e.place[cote] == j && e.position[0][cote] >= 0,
-                               e.position[0][cote]);
+            sorties[p].reserve(4 * (fin - premier) * kPlaces);
+        for (size_t t = premier; t < fin; ++t) {
+            const Mot& c = mots_[t];
+            if (c.repete)
+                continue;
+            int tailles[2][kPlaces];
+            std::uint64_t* bits[2][kPlaces];
+            size_t mots = 0;
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j) {
+                    const auto cle = static_cast<size_t>(Cle(p == 1, c, j));
+                    tailles[p][j] = passes_[p].debuts[cle + 1] - passes_[p].debuts[cle];
+                    mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
+                }
+            // Every bit is cleared as it is read: the bitmaps start blank.
+            if (marques.size() < mots)
+                marques.resize(mots, 0);
+            mots = 0;
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j) {
+                    bits[p][j] = marques.data() + mots;
+                    mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
+                }
+            const auto marque = [&](int p, int j, bool compte, int position) {
+                const int i = compte ? position : tailles[p][j];
+                bits[p][j][i / 64] |= std::uint64_t{1} << (i % 64);
+            };
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j)
+                    marque(p, j, true, c.position[p][j]);
+            auto o = static_cast<size_t>(premierePaire[t]);
+            for (int x = 0; x < c.syllabes; ++x)
+                for (int y = x + 1; y < c.syllabes; ++y) {
+                    const auto [debut, fin] = plages[o++];
+                    // A run of one entry holds the word alone.
+                    if (fin - debut < 2)
+                        continue;
+                    const int places[2] = {c.ecrit[x] < c.ecrit[y] ? x : y,
+                                           c.ecrit[x] < c.ecrit[y] ? y : x};
+                    for (int i = debut; i < fin; ++i) {
+                        const Paire& e = paires[static_cast<size_t>(i)];
+                        for (int cote = 0; cote < 2; ++cote) {
+                            const int j = places[cote];
+                            const bool tient = e.complet[cote] == c.complet[j];
+                            marque(1, j, tient && e.position[1][cote] >= 0, e.position[1][cote]);
+                            marque(0, j, tient && e.place[cote] == j && e.position[0][cote] >= 0,
+                                   e.position[0][cote]);
+                        }
                     }
                 }
-            }
-        for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j) {
-                auto& exclus = passes_[p].exclus;
-                const size_t compte = exclus.size();
-                exclus.push_back(0);
-                const int taille = tailles[p][j];
-                for (int k = 0; k <= taille / 64; ++k) {
-                    for (std::uint64_t b = bits[p][j][k]; b; b &= b - 1) {
-                        const int position = 64 * k + __builtin_ctzll(b);
-                        if (position < taille)
-                            exclus.push_back(position);
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j) {
+                    auto& exclus = sorties[p];
+                    const size_t compte = exclus.size();
+                    exclus.push_back(0);
+                    const int taille = tailles[p][j];
+                    for (int k = 0; k <= taille / 64; ++k) {
+                        for (std::uint64_t b = bits[p][j][k]; b; b &= b - 1) {
+                            const int position = 64 * k + __builtin_ctzll(b);
+                            if (position < taille)
+                                exclus.push_back(position);
+                        }
+                        bits[p][j][k] = 0;
                     }
-                    bits[p][j][k] = 0;
+                    exclus[compte] = static_cast<int>(exclus.size() - compte - 1);
                 }
-                exclus[compte] = static_cast<int>(exclus.size() - compte - 1);
-            }
+        }
+    };
+    // In two halves side by side, the second's after the first's.
+    std::vector<int> premieres[2], secondes[2];
+    const size_t milieu = mots_.size() / 2;
+    CoteACote([&] { exclut(0, milieu, premieres); },
+              [&] { exclut(milieu, mots_.size(), secondes); });
+    for (int p = 0; p < 2; ++p) {
+        passes_[p].exclus = std::move(premieres[p]);
+        passes_[p].exclus.insert(passes_[p].exclus.end(), secondes[p].begin(), secondes[p].end());
     }
 }
 
@@ -526,8 +574,8 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
         nombres[j] = Gardes(nombres[j], hasard, gardes[j]);
         longueur += static_cast<size_t>(nombres[j]);
         for (int k = 0; k < nombres[j]; ++k) {
-            const auto d = static_cast<size_t>(
-                debuts[j] + Position(gardes[j][k], exclus[j], nombreExclus[j]));
+            const auto d =
+                static_cast<size_t>(debuts[j] + Position(gardes[j][k], exclus[j], nombreExclus[j]));
             gardes[j][k] = static_cast<int>(d);
             longueur += debutsNoms[d + 1] - debutsNoms[d];
         }
@@ -556,7 +604,23 @@ std::string CompileSyllabes(const ListeTriee& base, bool toutePlace, Hasard& has
     CompilationSyllabes c(base, toutePlace);
     while (c.Avance(hasard)) {
     }
-    return c.Texte();
+    return c.PrendTexte();
+}
+
+std::array<std::string, 2> CompileDeuxPasses(std::shared_ptr<const SyllabesBase> mots,
+                                             Hasard& hasard) {
+    hasard.ReInitialise();
+    Hasard premiere = hasard;
+    hasard.ReInitialise();
+    std::array<std::string, 2> textes;
+    const auto passe = [&](bool toutePlace, Hasard& h) {
+        CompilationSyllabes c(mots, toutePlace);
+        while (c.Avance(h)) {
+        }
+        textes[toutePlace] = c.PrendTexte();
+    };
+    CoteACote([&] { passe(false, premiere); }, [&] { passe(true, hasard); });
+    return textes;
 }
 
 bool EcritCompilation(const fs::path& dossierBases, bool toutePlace, const std::string& texte,
@@ -570,15 +634,11 @@ bool EcritCompilation(const fs::path& dossierBases, bool toutePlace, const std::
 }
 
 bool EcritCompilations(const ListeTriee& base, const fs::path& dossierBases, Hasard& hasard) {
-    const auto mots = std::make_shared<const SyllabesBase>(base);
-    for (const bool toutePlace : {false, true}) {
-        hasard.ReInitialise();
-        CompilationSyllabes c(mots, toutePlace);
-        while (c.Avance(hasard)) {
-        }
-        if (!EcritCompilation(dossierBases, toutePlace, c.Texte(), Utf8VersCp1252("Compilateur")))
+    const auto textes = CompileDeuxPasses(std::make_shared<const SyllabesBase>(base), hasard);
+    for (const bool toutePlace : {false, true})
+        if (!EcritCompilation(dossierBases, toutePlace, textes[toutePlace],
+                              Utf8VersCp1252("Compilateur")))
             return false;
-    }
     return true;
 }
 
