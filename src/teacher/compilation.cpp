@@ -116,12 +116,23 @@ class IdsSyllabes {
             cle = static_cast<std::uint64_t>(ecrits_.Id(ecrit)) << 32 |
                   static_cast<std::uint32_t>(sons_.Id(son));
         const int complet = complets_.Id(cle);
-        if (static_cast<size_t>(complet) == ecritDe_.size())
+        if (static_cast<size_t>(complet) == ecritDe_.size()) {
             ecritDe_.push_back(ecrits_.Id(ecrit));
+            sources_.push_back({ecrit, son, fin});
+        }
         return {ecritDe_[static_cast<size_t>(complet)], complet};
     }
     int Ecrits() const { return ecrits_.Taille(); }
     int Complets() const { return complets_.Taille(); }
+    int Ecrit(int complet) const { return ecritDe_[static_cast<size_t>(complet)]; }
+    // The ids of another table's syllables in this one, which learns those it lacks.
+    std::vector<int> Traduit(const IdsSyllabes& autre) {
+        std::vector<int> ids;
+        ids.reserve(autre.sources_.size());
+        for (const Source& s : autre.sources_)
+            ids.push_back(Id(s.ecrit, s.son, s.fin).second);
+        return ids;
+    }
 
   private:
     // The bytes of a piece of up to seven, first byte lowest; read in one go when the text
@@ -140,7 +151,13 @@ class IdsSyllabes {
     }
     Pieces ecrits_, sons_;
     TableIds complets_;
-    std::vector<int> ecritDe_; // per syllable
+    // Per syllable: its written piece, and where it was first met.
+    std::vector<int> ecritDe_;
+    struct Source {
+        std::string_view ecrit, son;
+        const char* fin;
+    };
+    std::vector<Source> sources_;
 };
 
 // a here and b on a second thread when the machine has one; an exception of either is thrown
@@ -234,43 +251,90 @@ int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2) {
     return n;
 }
 
-SyllabesBase::SyllabesBase(const ListeTriee& base) {
+// A part of the base read on its own: its words, their texts, and ids of its own.
+struct SyllabesBase::Lecture {
     IdsSyllabes ids;
+    std::vector<Mot> mots;
+    std::string noms, sansPoints;
+    std::vector<std::uint32_t> debutsNoms, debutsSansPoints;
     std::vector<int> tailleGroupe;
-    mots_.reserve(static_cast<size_t>(base.Taille()));
-    for (int i = 0; i < base.Taille(); ++i) {
+    bool suite = false; // its first record is in the group of the record before it
+};
+
+void SyllabesBase::Lit(const ListeTriee& base, int premier, int fin, Lecture& l) {
+    l.mots.reserve(static_cast<size_t>(fin - premier));
+    for (int i = premier; i < fin; ++i) {
         const std::string& entree = base[i];
         // The list is sorted as text ignoring case, so records equal ignoring case are
         // neighbours.
-        if (i == 0 || !EgalSansCasse(base[i - 1], entree))
-            tailleGroupe.push_back(0);
+        const bool nouveau = i == 0 || !EgalSansCasse(base[i - 1], entree);
+        if (nouveau || l.tailleGroupe.empty()) {
+            l.suite = !nouveau;
+            l.tailleGroupe.push_back(0);
+        }
         std::string_view sso[kPlaces + 1], ssp[kPlaces + 1];
         const std::string_view champ = ChampMot(entree, "[SSO]");
         const int n = Morceaux(champ, sso);
         // Two to five syllables, as many spoken as written.
         if (n < 2 || n > kPlaces || Morceaux(ChampMot(entree, "[SSP]"), ssp) != n)
             continue;
-        Mot& m = mots_.emplace_back();
+        Mot& m = l.mots.emplace_back();
         m.syllabes = n;
         for (int j = 0; j < n; ++j)
             std::tie(m.ecrit[j], m.complet[j]) =
-                ids.Id(sso[j], ssp[j], entree.data() + entree.size() + 1);
-        m.groupe = static_cast<int>(tailleGroupe.size()) - 1;
-        ++tailleGroupe.back();
-        debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
-        noms_ += ChampMot(entree, "[MOT]");
-        debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+                l.ids.Id(sso[j], ssp[j], entree.data() + entree.size() + 1);
+        m.groupe = static_cast<int>(l.tailleGroupe.size()) - 1;
+        ++l.tailleGroupe.back();
+        l.debutsNoms.push_back(static_cast<std::uint32_t>(l.noms.size()));
+        l.noms += ChampMot(entree, "[MOT]");
+        l.debutsSansPoints.push_back(static_cast<std::uint32_t>(l.sansPoints.size()));
         for (int j = 0; j < n; ++j)
-            sansPoints_ += sso[j];
+            l.sansPoints += sso[j];
         m.repete = false;
         for (int x = 0; x < n; ++x)
             for (int y = x + 1; y < n; ++y)
                 m.repete |= m.ecrit[x] == m.ecrit[y];
     }
-    debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
-    debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
-    noms_.append(kMarge, ' ');
-    sansPoints_.append(kMarge, ' ');
+}
+
+SyllabesBase::SyllabesBase(const ListeTriee& base) {
+    // Read in two halves side by side, then the second's ids, groups and texts joined to
+    // the first's.
+    Lecture l, suite;
+    const int moitie = base.Taille() / 2;
+    CoteACote([&] { Lit(base, 0, moitie, l); }, [&] { Lit(base, moitie, base.Taille(), suite); });
+    IdsSyllabes& ids = l.ids;
+    const std::vector<int> complets = ids.Traduit(suite.ids);
+    const int decalage = static_cast<int>(l.tailleGroupe.size()) - suite.suite;
+    if (suite.suite)
+        l.tailleGroupe.back() += suite.tailleGroupe[0];
+    l.tailleGroupe.insert(l.tailleGroupe.end(), suite.tailleGroupe.begin() + suite.suite,
+                          suite.tailleGroupe.end());
+    for (Mot& m : suite.mots) {
+        for (int j = 0; j < m.syllabes; ++j) {
+            m.complet[j] = complets[static_cast<size_t>(m.complet[j])];
+            m.ecrit[j] = ids.Ecrit(m.complet[j]);
+        }
+        m.groupe += decalage;
+    }
+    mots_ = std::move(l.mots);
+    mots_.insert(mots_.end(), suite.mots.begin(), suite.mots.end());
+    const auto joint = [](std::string& texte, std::vector<std::uint32_t>& debuts,
+                          const std::string& texteSuite,
+                          const std::vector<std::uint32_t>& debutsSuite) {
+        for (const std::uint32_t d : debutsSuite)
+            debuts.push_back(static_cast<std::uint32_t>(texte.size()) + d);
+        texte += texteSuite;
+        debuts.push_back(static_cast<std::uint32_t>(texte.size()));
+        texte.append(kMarge, ' ');
+    };
+    noms_ = std::move(l.noms);
+    debutsNoms_ = std::move(l.debutsNoms);
+    joint(noms_, debutsNoms_, suite.noms, suite.debutsNoms);
+    sansPoints_ = std::move(l.sansPoints);
+    debutsSansPoints_ = std::move(l.debutsSansPoints);
+    joint(sansPoints_, debutsSansPoints_, suite.sansPoints, suite.debutsSansPoints);
+    const std::vector<int>& tailleGroupe = l.tailleGroupe;
     groupes_ = static_cast<int>(tailleGroupe.size());
     for (Mot& m : mots_) {
         m.multiple = tailleGroupe[static_cast<size_t>(m.groupe)] > 1;

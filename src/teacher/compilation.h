@@ -56,6 +56,9 @@ class SyllabesBase {
         // syllables with every word holding it.
         int position[2][5];
     };
+    struct Lecture;
+    // Reads the records [premier, fin) of base.
+    static void Lit(const ListeTriee& base, int premier, int fin, Lecture& l);
     // The list key of place j of m: id * 5 + place in the same-place pass, id otherwise.
     static int Cle(bool toutePlace, const Mot& m, int j) {
         return toutePlace ? m.complet[j] : m.complet[j] * 5 + j;
