@@ -349,8 +349,12 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             n += m.ecrit[x] == m.ecrit[j];
         return n == 1;
     };
-    for (int p = 0; p < 2; ++p) {
+    // Per pass, word and place: its position in the list of that syllable; −1 where it is
+    // not listed.
+    std::vector<int> positions[2];
+    const auto listes = [&](int p) {
         Passe& passe = passes_[p];
+        positions[p].assign(mots_.size() * kPlaces, -1);
         const size_t cles = static_cast<size_t>(ids.Complets()) * (p ? 1 : kPlaces);
         passe.debuts.assign(cles + 1, 0);
         passe.debutsMultiples.assign(cles + 1, 0);
@@ -371,17 +375,17 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
         std::vector<int> rempliMultiples(passe.debutsMultiples.begin(),
                                          passe.debutsMultiples.end() - 1);
         for (int w = 0; w < Total(); ++w) {
-            Mot& m = mots_[static_cast<size_t>(w)];
+            const Mot& m = mots_[static_cast<size_t>(w)];
             for (int j = 0; j < m.syllabes; ++j) {
-                m.position[p][j] = -1;
                 if (!listee(m, j))
                     continue;
                 const auto cle = static_cast<size_t>(Cle(p == 1, m, j));
-                m.position[p][j] = rempli[cle] - passe.debuts[cle];
+                const int position = rempli[cle] - passe.debuts[cle];
+                positions[p][static_cast<size_t>(w) * kPlaces + static_cast<size_t>(j)] = position;
                 liste[static_cast<size_t>(rempli[cle]++)] = w;
                 if (m.multiple)
-                    passe.multiples[static_cast<size_t>(rempliMultiples[cle]++)] = {
-                        m.position[p][j], m.groupe};
+                    passe.multiples[static_cast<size_t>(rempliMultiples[cle]++)] = {position,
+                                                                                    m.groupe};
             }
         }
         // The names in list order: a syllable's donors lie side by side.
@@ -396,7 +400,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             Copie(passe.noms.data() + passe.debutsNoms[i], noms_.data() + debutsNoms_[w],
                   debutsNoms_[w + 1] - debutsNoms_[w]);
         }
-    }
+    };
 
     // The words holding two different written pieces a < b, gathered by pair so that a
     // target reads no other word's record: bucketed first under b, then moved in that order
@@ -405,69 +409,88 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     struct Paire {
         int complet[2];     // the syllables holding a and b
         int position[2][2]; // per pass: their positions in the lists
+        int mot;
         signed char place[2];
     };
     const auto chaquePaire = [&](auto&& f) {
         int o = 0;
-        for (const Mot& m : mots_)
+        for (size_t w = 0; w < mots_.size(); ++w) {
+            const Mot& m = mots_[w];
             for (int x = 0; x < m.syllabes; ++x)
                 for (int y = x + 1; y < m.syllabes; ++y)
                     if (m.ecrit[x] != m.ecrit[y])
-                        f(m, o++, m.ecrit[x] < m.ecrit[y] ? x : y, m.ecrit[x] < m.ecrit[y] ? y : x);
-    };
-    std::vector<int> debutsBas(static_cast<size_t>(ids.Ecrits()) + 1, 0);
-    std::vector<int> debutsHaut(debutsBas.size(), 0);
-    std::vector<int> premierePaire(mots_.size() + 1, 0);
-    for (size_t w = 0; w < mots_.size(); ++w) {
-        const Mot& m = mots_[w];
-        premierePaire[w + 1] = premierePaire[w];
-        for (int x = 0; x < m.syllabes; ++x)
-            for (int y = x + 1; y < m.syllabes; ++y)
-                if (m.ecrit[x] != m.ecrit[y]) {
-                    ++premierePaire[w + 1];
-                    ++debutsBas[static_cast<size_t>(std::min(m.ecrit[x], m.ecrit[y])) + 1];
-                    ++debutsHaut[static_cast<size_t>(std::max(m.ecrit[x], m.ecrit[y])) + 1];
-                }
-    }
-    for (size_t a = 1; a < debutsBas.size(); ++a) {
-        debutsBas[a] += debutsBas[a - 1];
-        debutsHaut[a] += debutsHaut[a - 1];
-    }
-    const auto nombrePaires = static_cast<size_t>(premierePaire.back());
-    std::vector<Paire> parNumero(nombrePaires);
-    std::vector<int> bas(nombrePaires), haut(nombrePaires), parHaut(nombrePaires);
-    chaquePaire([&](const Mot& m, int o, int x, int y) {
-        const auto i = static_cast<size_t>(o);
-        parNumero[i] = {
-            {m.complet[x], m.complet[y]},
-            {{m.position[0][x], m.position[0][y]}, {m.position[1][x], m.position[1][y]}},
-            {static_cast<signed char>(x), static_cast<signed char>(y)}};
-        bas[i] = m.ecrit[x];
-        haut[i] = m.ecrit[y];
-        parHaut[static_cast<size_t>(debutsHaut[static_cast<size_t>(m.ecrit[y])]++)] = o;
-    });
-    std::vector<Paire> paires(nombrePaires);
-    std::vector<int> numeros(nombrePaires);
-    {
-        std::vector<int> rempli(debutsBas.begin(), debutsBas.end() - 1);
-        for (const int o : parHaut) {
-            const auto i =
-                static_cast<size_t>(rempli[static_cast<size_t>(bas[static_cast<size_t>(o)])]++);
-            paires[i] = parNumero[static_cast<size_t>(o)];
-            numeros[i] = o;
+                        f(m, static_cast<int>(w), o++, m.ecrit[x] < m.ecrit[y] ? x : y,
+                          m.ecrit[x] < m.ecrit[y] ? y : x);
         }
-    }
-    // Each numbered pair's run of words holding both pieces.
-    std::vector<std::pair<int, int>> plages(nombrePaires);
-    for (size_t i = 0, fin; i < nombrePaires; i = fin) {
-        const int b = haut[static_cast<size_t>(numeros[i])];
-        const int a = bas[static_cast<size_t>(numeros[i])];
-        for (fin = i + 1; fin < nombrePaires && haut[static_cast<size_t>(numeros[fin])] == b &&
-                          bas[static_cast<size_t>(numeros[fin])] == a;)
-            ++fin;
-        for (size_t r = i; r < fin; ++r)
-            plages[static_cast<size_t>(numeros[r])] = {static_cast<int>(i), static_cast<int>(fin)};
-    }
+    };
+    // Built while the lists are; the pairs' positions in the lists filled in afterwards.
+    std::vector<int> premierePaire(mots_.size() + 1, 0);
+    std::vector<Paire> paires;
+    std::vector<std::pair<int, int>> plages;
+    const auto chercheLesPaires = [&] {
+        std::vector<int> debutsBas(static_cast<size_t>(ids.Ecrits()) + 1, 0);
+        std::vector<int> debutsHaut(debutsBas.size(), 0);
+        for (size_t w = 0; w < mots_.size(); ++w) {
+            const Mot& m = mots_[w];
+            premierePaire[w + 1] = premierePaire[w];
+            for (int x = 0; x < m.syllabes; ++x)
+                for (int y = x + 1; y < m.syllabes; ++y)
+                    if (m.ecrit[x] != m.ecrit[y]) {
+                        ++premierePaire[w + 1];
+                        ++debutsBas[static_cast<size_t>(std::min(m.ecrit[x], m.ecrit[y])) + 1];
+                        ++debutsHaut[static_cast<size_t>(std::max(m.ecrit[x], m.ecrit[y])) + 1];
+                    }
+        }
+        for (size_t a = 1; a < debutsBas.size(); ++a) {
+            debutsBas[a] += debutsBas[a - 1];
+            debutsHaut[a] += debutsHaut[a - 1];
+        }
+        const auto nombrePaires = static_cast<size_t>(premierePaire.back());
+        std::vector<Paire> parNumero(nombrePaires);
+        std::vector<int> bas(nombrePaires), haut(nombrePaires), parHaut(nombrePaires);
+        chaquePaire([&](const Mot& m, int w, int o, int x, int y) {
+            const auto i = static_cast<size_t>(o);
+            parNumero[i] = {{m.complet[x], m.complet[y]},
+                            {},
+                            w,
+                            {static_cast<signed char>(x), static_cast<signed char>(y)}};
+            bas[i] = m.ecrit[x];
+            haut[i] = m.ecrit[y];
+            parHaut[static_cast<size_t>(debutsHaut[static_cast<size_t>(m.ecrit[y])]++)] = o;
+        });
+        paires.resize(nombrePaires);
+        std::vector<int> numeros(nombrePaires);
+        {
+            std::vector<int> rempli(debutsBas.begin(), debutsBas.end() - 1);
+            for (const int o : parHaut) {
+                const auto i =
+                    static_cast<size_t>(rempli[static_cast<size_t>(bas[static_cast<size_t>(o)])]++);
+                paires[i] = parNumero[static_cast<size_t>(o)];
+                numeros[i] = o;
+            }
+        }
+        // Each numbered pair's run of words holding both pieces.
+        plages.resize(nombrePaires);
+        for (size_t i = 0, fin; i < nombrePaires; i = fin) {
+            const int b = haut[static_cast<size_t>(numeros[i])];
+            const int a = bas[static_cast<size_t>(numeros[i])];
+            for (fin = i + 1; fin < nombrePaires && haut[static_cast<size_t>(numeros[fin])] == b &&
+                              bas[static_cast<size_t>(numeros[fin])] == a;)
+                ++fin;
+            for (size_t r = i; r < fin; ++r)
+                plages[static_cast<size_t>(numeros[r])] = {static_cast<int>(i),
+                                                           static_cast<int>(fin)};
+        }
+    };
+    CoteACote(chercheLesPaires, [&] {
+        listes(0);
+        listes(1);
+    });
+    for (Paire& e : paires)
+        for (int p = 0; p < 2; ++p)
+            for (int cote = 0; cote < 2; ++cote)
+                e.position[p][cote] = positions[p][static_cast<size_t>(e.mot) * kPlaces +
+                                                   static_cast<size_t>(e.place[cote])];
 
     // For each target, the positions that are not donors for each of its syllables, in both
     // passes: the word itself, and the words of its pairs' runs holding that syllable (at the
@@ -476,10 +499,10 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     // twice); an entry that does not count marks the spare bit past the list, so that the
     // walk needs no branch.
     // The targets [premier, fin) into sorties, per pass.
-    const auto exclut = [&](size_t premier, size_t fin, std::vector<int>(&sorties)[2]) {
+    const auto exclut = [&](size_t premier, size_t fin, int partie) {
         std::vector<std::uint64_t> marques;
         for (int p = 0; p < 2; ++p)
-            sorties[p].reserve(4 * (fin - premier) * kPlaces);
+            passes_[p].exclus[partie].reserve(4 * (fin - premier) * kPlaces);
         for (size_t t = premier; t < fin; ++t) {
             const Mot& c = mots_[t];
             if (c.repete)
@@ -508,7 +531,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             };
             for (int p = 0; p < 2; ++p)
                 for (int j = 0; j < c.syllabes; ++j)
-                    marque(p, j, true, c.position[p][j]);
+                    marque(p, j, true, positions[p][t * kPlaces + static_cast<size_t>(j)]);
             auto o = static_cast<size_t>(premierePaire[t]);
             for (int x = 0; x < c.syllabes; ++x)
                 for (int y = x + 1; y < c.syllabes; ++y) {
@@ -531,7 +554,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
                 }
             for (int p = 0; p < 2; ++p)
                 for (int j = 0; j < c.syllabes; ++j) {
-                    auto& exclus = sorties[p];
+                    auto& exclus = passes_[p].exclus[partie];
                     const size_t compte = exclus.size();
                     exclus.push_back(0);
                     const int taille = tailles[p][j];
@@ -547,15 +570,10 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
                 }
         }
     };
-    // In two halves side by side, the second's after the first's.
-    std::vector<int> premieres[2], secondes[2];
+    // In two halves side by side.
     const size_t milieu = mots_.size() / 2;
-    CoteACote([&] { exclut(0, milieu, premieres); },
-              [&] { exclut(milieu, mots_.size(), secondes); });
-    for (int p = 0; p < 2; ++p) {
-        passes_[p].exclus = std::move(premieres[p]);
-        passes_[p].exclus.insert(passes_[p].exclus.end(), secondes[p].begin(), secondes[p].end());
-    }
+    passes_[0].milieu = passes_[1].milieu = static_cast<int>(milieu);
+    CoteACote([&] { exclut(0, milieu, 0); }, [&] { exclut(milieu, mots_.size(), 1); });
 }
 
 CompilationSyllabes::CompilationSyllabes(const ListeTriee& base, bool toutePlace)
@@ -605,6 +623,10 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
     if (Finie())
         return false;
     const int t = suivant_++;
+    if (t == passe_->milieu) {
+        partie_ = 1;
+        lus_ = 0;
+    }
     const Mot& cible = mots_->mots_[static_cast<size_t>(t)];
     // A written syllable that the word repeats: whoever holds it shares it twice.
     if (cible.repete)
@@ -612,7 +634,7 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
     const int* exclus[kPlaces];
     int nombreExclus[kPlaces], debuts[kPlaces], nombres[kPlaces];
     bool donneurs = true;
-    const int* lu = passe_->exclus.data() + lus_;
+    const int* lu = passe_->exclus[partie_].data() + lus_;
     for (int j = 0; j < cible.syllabes; ++j) {
         nombreExclus[j] = *lu++;
         exclus[j] = lu;
@@ -624,7 +646,7 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
         nombres[j] = passe_->debuts[static_cast<size_t>(cle) + 1] - debuts[j] - nombreExclus[j];
         donneurs &= nombres[j] > 0;
     }
-    lus_ = static_cast<size_t>(lu - passe_->exclus.data());
+    lus_ = static_cast<size_t>(lu - passe_->exclus[partie_].data());
     if (!donneurs)
         return true;
     // The kept donors, drawn syllable after syllable, then the line's length, so that the

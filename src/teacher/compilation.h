@@ -51,10 +51,6 @@ class SyllabesBase {
         int groupe;     // records equal ignoring case share a group
         bool multiple;  // its group has another word
         bool repete;    // it repeats a written piece: never a target
-        // Per pass (same place, any place) and place: its position in the list of that
-        // syllable; −1 where it repeats that written piece, which makes it share two
-        // syllables with every word holding it.
-        int position[2][5];
     };
     struct Lecture;
     // Reads the records [premier, fin) of base.
@@ -76,8 +72,9 @@ class SyllabesBase {
         std::vector<std::pair<int, int>> multiples;
         // For each target in word order, each of its syllables: how many positions of its
         // list are not donors for it (the word itself, those sharing a second syllable),
-        // then these positions ascending.
-        std::vector<int> exclus;
+        // then these positions ascending; the targets from milieu on in exclus[1].
+        std::vector<int> exclus[2];
+        int milieu = 0;
     };
     std::vector<Mot> mots_;
     Passe passes_[2];
@@ -122,7 +119,8 @@ class CompilationSyllabes {
     std::shared_ptr<const SyllabesBase> mots_;
     const SyllabesBase::Passe* passe_;
     bool toutePlace_;
-    size_t lus_ = 0;          // read so far of passe_.exclus
+    int partie_ = 0;          // of passe_->exclus being read
+    size_t lus_ = 0;          // read so far of it
     std::vector<int> choisi_; // per group: 1 + the target that chose it as a donor
     std::vector<int> exclus_[5];
     std::vector<int> nouveaux_;
