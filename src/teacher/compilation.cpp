@@ -9,6 +9,10 @@
 #include <tuple>
 #include <unordered_map>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "app/fichiers.h"
 #include "app/messages.h"
 #include "app/texte.h"
@@ -226,6 +230,32 @@ int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
         }
     }
     return kDonneursMax;
+}
+
+constexpr size_t kGrandePage = size_t{2} << 20;
+
+// Asks for large pages over the whole large pages that a buffer spans, where the system
+// offers them: each page fault then maps 2 MB, and filling a buffer of megabytes costs a few
+// faults instead of hundreds.
+void PagesLarges(const void* debut, size_t taille) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const auto a = (reinterpret_cast<std::uintptr_t>(debut) + kGrandePage - 1) & ~(kGrandePage - 1);
+    const auto b = (reinterpret_cast<std::uintptr_t>(debut) + taille) & ~(kGrandePage - 1);
+    if (b > a)
+        madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+#else
+    (void)debut;
+    (void)taille;
+#endif
+}
+
+// n elements of a vector, on large pages when they fill some.
+template <class T> void Taille(std::vector<T>& v, size_t n) {
+    if (n * sizeof(T) >= kGrandePage) {
+        v.reserve(n + kGrandePage / sizeof(T));
+        PagesLarges(v.data(), v.capacity() * sizeof(T));
+    }
+    v.resize(n);
 }
 
 // Bytes that a text keeps to spare past its end for Copie.
@@ -446,7 +476,8 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             debutsHaut[a] += debutsHaut[a - 1];
         }
         const auto nombrePaires = static_cast<size_t>(premierePaire.back());
-        std::vector<Paire> parNumero(nombrePaires);
+        std::vector<Paire> parNumero;
+        Taille(parNumero, nombrePaires);
         std::vector<int> bas(nombrePaires), haut(nombrePaires), parHaut(nombrePaires);
         chaquePaire([&](const Mot& m, int w, int o, int x, int y) {
             const auto i = static_cast<size_t>(o);
@@ -458,7 +489,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             haut[i] = m.ecrit[y];
             parHaut[static_cast<size_t>(debutsHaut[static_cast<size_t>(m.ecrit[y])]++)] = o;
         });
-        paires.resize(nombrePaires);
+        Taille(paires, nombrePaires);
         std::vector<int> numeros(nombrePaires);
         {
             std::vector<int> rempli(debutsBas.begin(), debutsBas.end() - 1);
@@ -589,7 +620,13 @@ CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mot
     const size_t nom = 1 + mots_->debutsNoms_.back() / std::max<size_t>(1, ms.size());
     for (const Mot& m : ms)
         lignes += static_cast<size_t>(m.syllabes) * (1 + kDonneursMax * nom);
-    texte_.reserve(lignes + kMarge);
+    // A text of megabytes: a few large pages rather than hundreds of small ones.
+    if (lignes >= kGrandePage) {
+        texte_.reserve(lignes + kMarge + kGrandePage);
+        PagesLarges(texte_.data(), texte_.capacity());
+    } else {
+        texte_.reserve(lignes + kMarge);
+    }
 }
 
 void CompilationSyllabes::ExclutMultiples(int t, int j, int cle, const int*& exclus, int& n) {
