@@ -282,7 +282,7 @@ int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2) {
 }
 
 // A part of the base read on its own: its words, their texts, and ids of its own.
-struct SyllabesBase::Lecture {
+struct alignas(64) SyllabesBase::Lecture {
     IdsSyllabes ids;
     std::vector<Mot> mots;
     std::string noms, sansPoints;
@@ -532,8 +532,11 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     // The targets [premier, fin) into sorties, per pass.
     const auto exclut = [&](size_t premier, size_t fin, int partie) {
         std::vector<std::uint64_t> marques;
+        // Filled apart, then moved in: two threads writing next to each other would share
+        // the cache lines of the vectors' ends.
+        std::vector<int> sorties[2];
         for (int p = 0; p < 2; ++p)
-            passes_[p].exclus[partie].reserve(4 * (fin - premier) * kPlaces);
+            sorties[p].reserve(4 * (fin - premier) * kPlaces);
         for (size_t t = premier; t < fin; ++t) {
             const Mot& c = mots_[t];
             if (c.repete)
@@ -585,7 +588,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
                 }
             for (int p = 0; p < 2; ++p)
                 for (int j = 0; j < c.syllabes; ++j) {
-                    auto& exclus = passes_[p].exclus[partie];
+                    auto& exclus = sorties[p];
                     const size_t compte = exclus.size();
                     exclus.push_back(0);
                     const int taille = tailles[p][j];
@@ -600,6 +603,8 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
                     exclus[compte] = static_cast<int>(exclus.size() - compte - 1);
                 }
         }
+        for (int p = 0; p < 2; ++p)
+            passes_[p].exclus[partie] = std::move(sorties[p]);
     };
     // In two halves side by side.
     const size_t milieu = mots_.size() / 2;
