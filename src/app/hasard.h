@@ -6,6 +6,30 @@
 
 namespace voliane {
 
+// The 64-bit Mersenne twister: the very numbers of std::mt19937_64 for the same seed, its
+// state renewed and tempered a block at a time, in loops that the compiler vectorises, so
+// that a draw is one read.
+class Mt64 {
+  public:
+    using result_type = std::uint64_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return ~result_type{0}; }
+    explicit Mt64(result_type graine = 5489u) { seed(graine); }
+    void seed(result_type graine);
+    result_type operator()() {
+        if (suivant_ == kTaille)
+            Renouvelle();
+        return sorties_[suivant_++];
+    }
+
+  private:
+    static constexpr int kTaille = 312;
+    void Renouvelle();
+    std::uint64_t etat_[kTaille];
+    std::uint64_t sorties_[kTaille];
+    int suivant_ = kTaille;
+};
+
 // Nearest integer, halves to the even neighbour (2.5 → 2, 3.5 → 4).
 long ArrondiPair(double x);
 
@@ -32,7 +56,7 @@ class Hasard {
     }
 
   private:
-    std::mt19937_64 moteur_{std::random_device{}()};
+    Mt64 moteur_{std::random_device{}()};
     bool fixe_ = false;
     std::uint64_t graine_ = 0;
 };

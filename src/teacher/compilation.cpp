@@ -1,6 +1,8 @@
 #include "teacher/compilation.h"
 
 #include <algorithm>
+#include <bit>
+#include <tuple>
 #include <cstring>
 #include <unordered_map>
 
@@ -97,12 +99,53 @@ class Pieces {
     std::unordered_map<std::string_view, int> longues_;
 };
 
+// The ids of syllables: written piece and written + spoken pieces. Most syllables are
+// short: both pieces together in seven bytes make one key, so one look-up gives both ids.
+class IdsSyllabes {
+  public:
+    // fin: the end of the text holding the pieces, whose terminating byte may be read.
+    std::pair<int, int> Id(std::string_view ecrit, std::string_view son, const char* fin) {
+        std::uint64_t cle;
+        if (ecrit.size() + son.size() < 8)
+            cle = Octets(ecrit, fin) | Octets(son, fin) << (8 * ecrit.size()) |
+                  (0x40 | ecrit.size() | son.size() << 3) << 56;
+        else
+            cle = static_cast<std::uint64_t>(ecrits_.Id(ecrit)) << 32 |
+                  static_cast<std::uint32_t>(sons_.Id(son));
+        const int complet = complets_.Id(cle);
+        if (static_cast<size_t>(complet) == ecritDe_.size())
+            ecritDe_.push_back(ecrits_.Id(ecrit));
+        return {ecritDe_[static_cast<size_t>(complet)], complet};
+    }
+    int Ecrits() const { return ecrits_.Taille(); }
+    int Complets() const { return complets_.Taille(); }
+
+  private:
+    // The bytes of a piece of up to seven, first byte lowest; read in one go when the text
+    // goes on that far.
+    static std::uint64_t Octets(std::string_view s, const char* fin) {
+        std::uint64_t x = 0;
+        if (s.empty())
+            return 0;
+        if (std::endian::native == std::endian::little && s.data() + 8 <= fin) {
+            std::memcpy(&x, s.data(), 8);
+            return x & (~std::uint64_t{0} >> (64 - 8 * s.size()));
+        }
+        for (size_t i = 0; i < s.size(); ++i)
+            x |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i])) << (8 * i);
+        return x;
+    }
+    Pieces ecrits_, sons_;
+    TableIds complets_;
+    std::vector<int> ecritDe_; // per syllable
+};
+
 // Position of the rang-th element not excluded (exclus sorted, distinct). Once an element
 // is above the position so far, all the next ones are: the loop needs no branch, which the
 // random ranks would mispredict.
-int Position(int rang, const std::vector<int>& exclus) {
-    for (int e : exclus)
-        rang += e <= rang;
+int Position(int rang, const int* exclus, int n) {
+    for (int i = 0; i < n; ++i)
+        rang += exclus[i] <= rang;
     return rang;
 }
 
@@ -122,10 +165,12 @@ int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
         for (int k = 0; k < i; ++k)
             rang += gardes[k] <= rang;
         gardes[i] = rang;
+        // min and max in arithmetic: the compiler would make branches of std::min.
         for (int m = i; m > 0; --m) {
             const int a = gardes[m - 1], b = gardes[m];
-            gardes[m - 1] = std::min(a, b);
-            gardes[m] = std::max(a, b);
+            const int d = (b - a) & ((b - a) >> 31); // min(b − a, 0)
+            gardes[m - 1] = a + d;
+            gardes[m] = b - d;
         }
     }
     return kDonneursMax;
@@ -155,8 +200,7 @@ int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2) {
 }
 
 SyllabesBase::SyllabesBase(const ListeTriee& base) {
-    Pieces ecrits, sons;
-    TableIds complets;
+    IdsSyllabes ids;
     std::vector<int> tailleGroupe;
     mots_.reserve(static_cast<size_t>(base.Taille()));
     for (int i = 0; i < base.Taille(); ++i) {
@@ -173,11 +217,9 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             continue;
         Mot& m = mots_.emplace_back();
         m.syllabes = n;
-        for (int j = 0; j < n; ++j) {
-            m.ecrit[j] = ecrits.Id(sso[j]);
-            m.complet[j] = complets.Id(static_cast<std::uint64_t>(m.ecrit[j]) << 32 |
-                                       static_cast<std::uint32_t>(sons.Id(ssp[j])));
-        }
+        for (int j = 0; j < n; ++j)
+            std::tie(m.ecrit[j], m.complet[j]) =
+                ids.Id(sso[j], ssp[j], entree.data() + entree.size() + 1);
         m.groupe = static_cast<int>(tailleGroupe.size()) - 1;
         ++tailleGroupe.back();
         debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
@@ -185,6 +227,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
         debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
         for (int j = 0; j < n; ++j)
             sansPoints_ += sso[j];
+        m.repete = false;
         for (int x = 0; x < n; ++x)
             for (int y = x + 1; y < n; ++y)
                 m.repete |= m.ecrit[x] == m.ecrit[y];
@@ -193,67 +236,213 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
     noms_.append(kMarge, ' ');
     sansPoints_.append(kMarge, ' ');
-    complets_ = complets.Taille();
     groupes_ = static_cast<int>(tailleGroupe.size());
-    // Each pair of different pieces under its lower one: counted, placed, then each bucket
-    // sorted.
-    const auto chaquePaire = [&](auto&& f) {
-        for (int w = 0; w < Total(); ++w) {
-            const Mot& m = mots_[static_cast<size_t>(w)];
-            int k = 0;
-            for (int x = 0; x < m.syllabes; ++x)
-                for (int y = x + 1; y < m.syllabes; ++y, ++k)
-                    if (m.ecrit[x] != m.ecrit[y])
-                        f(m, w, k, m.ecrit[x] < m.ecrit[y] ? x : y,
-                          m.ecrit[x] < m.ecrit[y] ? y : x);
-        }
-    };
-    // Bucketed first under the higher piece b, then moved in that order under the lower one
-    // a: each bucket a ends sorted by b, with no sort.
-    debutsPaires_.assign(static_cast<size_t>(ecrits.Taille()) + 1, 0);
-    std::vector<int> debutsAutres(debutsPaires_.size(), 0);
-    chaquePaire([&](const Mot& m, int, int, int x, int y) {
-        ++debutsPaires_[static_cast<size_t>(m.ecrit[x]) + 1];
-        ++debutsAutres[static_cast<size_t>(m.ecrit[y]) + 1];
-    });
-    for (size_t a = 1; a < debutsPaires_.size(); ++a) {
-        debutsPaires_[a] += debutsPaires_[a - 1];
-        debutsAutres[a] += debutsAutres[a - 1];
-    }
-    std::vector<std::pair<int, Paire>> parAutre(static_cast<size_t>(debutsAutres.back()));
-    chaquePaire([&](const Mot& m, int w, int k, int x, int y) {
-        parAutre[static_cast<size_t>(debutsAutres[static_cast<size_t>(m.ecrit[y])]++)] = {
-            m.ecrit[x],
-            {m.ecrit[y],
-             w,
-             {m.complet[x], m.complet[y]},
-             {static_cast<signed char>(x), static_cast<signed char>(y)},
-             static_cast<signed char>(k)}};
-    });
-    paires_.resize(parAutre.size());
-    std::vector<int> rempli(debutsPaires_.begin(), debutsPaires_.end() - 1);
-    for (const auto& [a, p] : parAutre)
-        paires_[static_cast<size_t>(rempli[static_cast<size_t>(a)]++)] = p;
-    // Each word's pairs get their run; most words share none with another word and need no
-    // look at the pairs.
-    for (size_t a = 0; a + 1 < debutsPaires_.size(); ++a) {
-        for (int i = debutsPaires_[a], fin; i < debutsPaires_[a + 1]; i = fin) {
-            const int b = paires_[static_cast<size_t>(i)].autre;
-            for (fin = i + 1;
-                 fin < debutsPaires_[a + 1] && paires_[static_cast<size_t>(fin)].autre == b;)
-                ++fin;
-            for (int r = i; r < fin; ++r) {
-                const Paire& p = paires_[static_cast<size_t>(r)];
-                Mot& m = mots_[static_cast<size_t>(p.mot)];
-                m.partage |= fin - i > 1;
-                m.plages[p.rang][0] = i;
-                m.plages[p.rang][1] = fin;
-            }
-        }
-    }
     for (Mot& m : mots_) {
         m.multiple = tailleGroupe[static_cast<size_t>(m.groupe)] > 1;
-        m.particulier = m.multiple || m.repete;
+        multiples_ |= m.multiple;
+    }
+
+    // Each pass's lists, filled in word order. A word that repeats a written piece shares
+    // two syllables with every word holding that piece: it is listed for none of them.
+    const auto listee = [](const Mot& m, int j) {
+        int n = 0;
+        for (int x = 0; x < m.syllabes; ++x)
+            n += m.ecrit[x] == m.ecrit[j];
+        return n == 1;
+    };
+    for (int p = 0; p < 2; ++p) {
+        Passe& passe = passes_[p];
+        const size_t cles = static_cast<size_t>(ids.Complets()) * (p ? 1 : kPlaces);
+        passe.debuts.assign(cles + 1, 0);
+        passe.debutsMultiples.assign(cles + 1, 0);
+        for (const Mot& m : mots_)
+            for (int j = 0; j < m.syllabes; ++j)
+                if (listee(m, j)) {
+                    const auto cle = static_cast<size_t>(Cle(p == 1, m, j));
+                    ++passe.debuts[cle + 1];
+                    passe.debutsMultiples[cle + 1] += m.multiple;
+                }
+        for (size_t k = 1; k <= cles; ++k) {
+            passe.debuts[k] += passe.debuts[k - 1];
+            passe.debutsMultiples[k] += passe.debutsMultiples[k - 1];
+        }
+        std::vector<int> liste(static_cast<size_t>(passe.debuts.back()));
+        passe.multiples.resize(static_cast<size_t>(passe.debutsMultiples.back()));
+        std::vector<int> rempli(passe.debuts.begin(), passe.debuts.end() - 1);
+        std::vector<int> rempliMultiples(passe.debutsMultiples.begin(),
+                                         passe.debutsMultiples.end() - 1);
+        for (int w = 0; w < Total(); ++w) {
+            Mot& m = mots_[static_cast<size_t>(w)];
+            for (int j = 0; j < m.syllabes; ++j) {
+                m.position[p][j] = -1;
+                if (!listee(m, j))
+                    continue;
+                const auto cle = static_cast<size_t>(Cle(p == 1, m, j));
+                m.position[p][j] = rempli[cle] - passe.debuts[cle];
+                liste[static_cast<size_t>(rempli[cle]++)] = w;
+                if (m.multiple)
+                    passe.multiples[static_cast<size_t>(rempliMultiples[cle]++)] = {
+                        m.position[p][j], m.groupe};
+            }
+        }
+        // The names in list order: a syllable's donors lie side by side.
+        passe.debutsNoms.resize(liste.size() + 1);
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const auto w = static_cast<size_t>(liste[i]);
+            passe.debutsNoms[i + 1] = passe.debutsNoms[i] + debutsNoms_[w + 1] - debutsNoms_[w];
+        }
+        passe.noms.resize(passe.debutsNoms.back() + kMarge);
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const auto w = static_cast<size_t>(liste[i]);
+            Copie(passe.noms.data() + passe.debutsNoms[i], noms_.data() + debutsNoms_[w],
+                  debutsNoms_[w + 1] - debutsNoms_[w]);
+        }
+    }
+
+    // The words holding two different written pieces a < b, gathered by pair so that a
+    // target reads no other word's record: bucketed first under b, then moved in that order
+    // under a, so that each pair's words lie together in word order. A pair of a word is
+    // numbered in word order, then place order.
+    struct Paire {
+        int complet[2];     // the syllables holding a and b
+        int position[2][2]; // per pass: their positions in the lists
+        signed char place[2];
+    };
+    const auto chaquePaire = [&](auto&& f) {
+        int o = 0;
+        for (const Mot& m : mots_)
+            for (int x = 0; x < m.syllabes; ++x)
+                for (int y = x + 1; y < m.syllabes; ++y)
+                    if (m.ecrit[x] != m.ecrit[y])
+                        f(m, o++, m.ecrit[x] < m.ecrit[y] ? x : y,
+                          m.ecrit[x] < m.ecrit[y] ? y : x);
+    };
+    std::vector<int> debutsBas(static_cast<size_t>(ids.Ecrits()) + 1, 0);
+    std::vector<int> debutsHaut(debutsBas.size(), 0);
+    std::vector<int> premierePaire(mots_.size() + 1, 0);
+    for (size_t w = 0; w < mots_.size(); ++w) {
+        const Mot& m = mots_[w];
+        premierePaire[w + 1] = premierePaire[w];
+        for (int x = 0; x < m.syllabes; ++x)
+            for (int y = x + 1; y < m.syllabes; ++y)
+                if (m.ecrit[x] != m.ecrit[y]) {
+                    ++premierePaire[w + 1];
+                    ++debutsBas[static_cast<size_t>(std::min(m.ecrit[x], m.ecrit[y])) + 1];
+                    ++debutsHaut[static_cast<size_t>(std::max(m.ecrit[x], m.ecrit[y])) + 1];
+                }
+    }
+    for (size_t a = 1; a < debutsBas.size(); ++a) {
+        debutsBas[a] += debutsBas[a - 1];
+        debutsHaut[a] += debutsHaut[a - 1];
+    }
+    const auto nombrePaires = static_cast<size_t>(premierePaire.back());
+    std::vector<Paire> parNumero(nombrePaires);
+    std::vector<int> bas(nombrePaires), haut(nombrePaires), parHaut(nombrePaires);
+    chaquePaire([&](const Mot& m, int o, int x, int y) {
+        const auto i = static_cast<size_t>(o);
+        parNumero[i] = {{m.complet[x], m.complet[y]},
+                        {{m.position[0][x], m.position[0][y]}, {m.position[1][x], m.position[1][y]}},
+                        {static_cast<signed char>(x), static_cast<signed char>(y)}};
+        bas[i] = m.ecrit[x];
+        haut[i] = m.ecrit[y];
+        parHaut[static_cast<size_t>(debutsHaut[static_cast<size_t>(m.ecrit[y])]++)] = o;
+    });
+    std::vector<Paire> paires(nombrePaires);
+    std::vector<int> numeros(nombrePaires);
+    {
+        std::vector<int> rempli(debutsBas.begin(), debutsBas.end() - 1);
+        for (const int o : parHaut) {
+            const auto i = static_cast<size_t>(rempli[static_cast<size_t>(bas[static_cast<size_t>(o)])]++);
+            paires[i] = parNumero[static_cast<size_t>(o)];
+            numeros[i] = o;
+        }
+    }
+    // Each numbered pair's run of words holding both pieces.
+    std::vector<std::pair<int, int>> plages(nombrePaires);
+    for (size_t i = 0, fin; i < nombrePaires; i = fin) {
+        const int b = haut[static_cast<size_t>(numeros[i])];
+        const int a = bas[static_cast<size_t>(numeros[i])];
+        for (fin = i + 1; fin < nombrePaires && haut[static_cast<size_t>(numeros[fin])] == b &&
+                          bas[static_cast<size_t>(numeros[fin])] == a;)
+            ++fin;
+        for (size_t r = i; r < fin; ++r)
+            plages[static_cast<size_t>(numeros[r])] = {static_cast<int>(i), static_cast<int>(fin)};
+    }
+
+    // For each target, the positions that are not donors for each of its syllables, in both
+    // passes: the word itself, and the words of its pairs' runs holding that syllable (at the
+    // same place in the same-place pass). They are marked in a bitmap of each list, which
+    // gives them ascending and once each (a word holding three of the target's pieces comes
+    // twice); an entry that does not count marks the spare bit past the list, so that the
+    // walk needs no branch.
+    std::vector<std::uint64_t> marques;
+    for (int p = 0; p < 2; ++p)
+        passes_[p].exclus.reserve(4 * mots_.size() * kPlaces);
+    for (size_t t = 0; t < mots_.size(); ++t) {
+        const Mot& c = mots_[t];
+        if (c.repete)
+            continue;
+        int tailles[2][kPlaces];
+        std::uint64_t* bits[2][kPlaces];
+        size_t mots = 0;
+        for (int p = 0; p < 2; ++p)
+            for (int j = 0; j < c.syllabes; ++j) {
+                const auto cle = static_cast<size_t>(Cle(p == 1, c, j));
+                tailles[p][j] = passes_[p].debuts[cle + 1] - passes_[p].debuts[cle];
+                mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
+            }
+        // Every bit is cleared as it is read: the bitmaps start blank.
+        if (marques.size() < mots)
+            marques.resize(mots, 0);
+        mots = 0;
+        for (int p = 0; p < 2; ++p)
+            for (int j = 0; j < c.syllabes; ++j) {
+                bits[p][j] = marques.data() + mots;
+                mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
+            }
+        const auto marque = [&](int p, int j, bool compte, int position) {
+            const int i = compte ? position : tailles[p][j];
+            bits[p][j][i / 64] |= std::uint64_t{1} << (i % 64);
+        };
+        for (int p = 0; p < 2; ++p)
+            for (int j = 0; j < c.syllabes; ++j)
+                marque(p, j, true, c.position[p][j]);
+        auto o = static_cast<size_t>(premierePaire[t]);
+        for (int x = 0; x < c.syllabes; ++x)
+            for (int y = x + 1; y < c.syllabes; ++y) {
+                const auto [debut, fin] = plages[o++];
+                // A run of one entry holds the word alone.
+                if (fin - debut < 2)
+                    continue;
+                const int places[2] = {c.ecrit[x] < c.ecrit[y] ? x : y,
+                                       c.ecrit[x] < c.ecrit[y] ? y : x};
+                for (int i = debut; i < fin; ++i) {
+                    const Paire& e = paires[static_cast<size_t>(i)];
+                    for (int cote = 0; cote < 2; ++cote) {
+                        const int j = places[cote];
+                        const bool tient = e.complet[cote] == c.complet[j];
+                        marque(1, j, tient && e.position[1][cote] >= 0, e.position[1][cote]);
+                        marque(0, j, tient && e.place[cote] == j && e.position[0][cote] >= 0,
+                               e.position[0][cote]);
+                    }
+                }
+            }
+        for (int p = 0; p < 2; ++p)
+            for (int j = 0; j < c.syllabes; ++j) {
+                auto& exclus = passes_[p].exclus;
+                const size_t compte = exclus.size();
+                exclus.push_back(0);
+                const int taille = tailles[p][j];
+                for (int k = 0; k <= taille / 64; ++k) {
+                    for (std::uint64_t b = bits[p][j][k]; b; b &= b - 1) {
+                        const int position = 64 * k + __builtin_ctzll(b);
+                        if (position < taille)
+                            exclus.push_back(position);
+                    }
+                    bits[p][j][k] = 0;
+                }
+                exclus[compte] = static_cast<int>(exclus.size() - compte - 1);
+            }
     }
 }
 
@@ -261,77 +450,11 @@ CompilationSyllabes::CompilationSyllabes(const ListeTriee& base, bool toutePlace
     : CompilationSyllabes(std::make_shared<const SyllabesBase>(base), toutePlace) {}
 
 CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mots, bool toutePlace)
-    : mots_(std::move(mots)), toutePlace_(toutePlace) {
-    const auto& ms = mots_->mots_;
-    const size_t cles = static_cast<size_t>(mots_->complets_) * (toutePlace_ ? 1 : kPlaces);
-    debuts_.assign(cles + 1, 0);
-    debutsParticuliers_.assign(cles + 1, 0);
-    positions_.assign(ms.size() * kPlaces, -1);
-    // A word that repeats a syllable is one donor for it: its first place counts.
-    const auto premiere = [&](const Mot& m, int j) {
-        for (int x = 0; x < j && toutePlace_; ++x)
-            if (m.complet[x] == m.complet[j])
-                return false;
-        return true;
-    };
-    for (const Mot& m : ms)
-        for (int j = 0; j < m.syllabes; ++j)
-            if (premiere(m, j)) {
-                ++debuts_[static_cast<size_t>(Cle(m, j)) + 1];
-                debutsParticuliers_[static_cast<size_t>(Cle(m, j)) + 1] += m.particulier;
-            }
-    for (size_t k = 1; k <= cles; ++k) {
-        debuts_[k] += debuts_[k - 1];
-        debutsParticuliers_[k] += debutsParticuliers_[k - 1];
-    }
-    index_.resize(static_cast<size_t>(debuts_.back()));
-    particuliers_.resize(static_cast<size_t>(debutsParticuliers_.back()));
-    std::vector<int> rempli(debuts_.begin(), debuts_.end() - 1);
-    std::vector<int> rempliParticuliers(debutsParticuliers_.begin(), debutsParticuliers_.end() - 1);
-    for (int w = 0; w < Total(); ++w) {
-        const Mot& m = ms[static_cast<size_t>(w)];
-        for (int j = 0; j < m.syllabes; ++j) {
-            if (!premiere(m, j))
-                continue;
-            const auto cle = static_cast<size_t>(Cle(m, j));
-            positions_[static_cast<size_t>(w) * kPlaces + static_cast<size_t>(j)] = rempli[cle];
-            index_[static_cast<size_t>(rempli[cle]++)] = w;
-            if (m.particulier)
-                particuliers_[static_cast<size_t>(rempliParticuliers[cle]++)] = w;
-        }
-    }
-    const auto& debutsNoms = mots_->debutsNoms_;
-    debutsNomsIndex_.resize(index_.size() + 1);
-    for (size_t i = 0; i < index_.size(); ++i) {
-        const auto w = static_cast<size_t>(index_[i]);
-        debutsNomsIndex_[i + 1] = debutsNomsIndex_[i] + debutsNoms[w + 1] - debutsNoms[w];
-    }
-    nomsIndex_.resize(debutsNomsIndex_.back() + kMarge);
-    for (size_t i = 0; i < index_.size(); ++i) {
-        const auto w = static_cast<size_t>(index_[i]);
-        Copie(nomsIndex_.data() + debutsNomsIndex_[i], mots_->noms_.data() + debutsNoms[w],
-              debutsNoms[w + 1] - debutsNoms[w]);
-    }
-    // Where each side of each pair stands in this pass's lists.
-    const auto& paires = mots_->paires_;
-    cotes_.resize(2 * paires.size());
-    for (size_t i = 0; i < paires.size(); ++i) {
-        const SyllabesBase::Paire& p = paires[i];
-        for (int cote = 0; cote < 2; ++cote) {
-            int position = positions_[static_cast<size_t>(p.mot) * kPlaces +
-                                      static_cast<size_t>(p.place[cote])];
-            // In the any-place list a repeated syllable stands at its first place.
-            if (position < 0)
-                position = positions_[static_cast<size_t>(p.mot) * kPlaces +
-                                      static_cast<size_t>(Place(ms[static_cast<size_t>(p.mot)],
-                                                                p.complet[cote], 0))];
-            cotes_[2 * i + static_cast<size_t>(cote)] = {
-                toutePlace_ ? p.complet[cote] : p.complet[cote] * kPlaces + p.place[cote],
-                position};
-        }
-    }
-    choisi_.assign(static_cast<size_t>(mots_->groupes_), 0);
+    : mots_(std::move(mots)), passe_(&mots_->passes_[toutePlace ? 1 : 0]), toutePlace_(toutePlace) {
+    if (mots_->multiples_)
+        choisi_.assign(static_cast<size_t>(mots_->groupes_), 0);
     // Most words get a line: room for each of them with five average donors per syllable.
+    const auto& ms = mots_->mots_;
     size_t lignes = mots_->sansPoints_.size() + 2 * ms.size();
     const size_t nom = 1 + mots_->debutsNoms_.back() / std::max<size_t>(1, ms.size());
     for (const Mot& m : ms)
@@ -339,109 +462,74 @@ CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mot
     texte_.reserve(lignes + kMarge);
 }
 
-int CompilationSyllabes::Cle(const Mot& m, int j) const {
-    return toutePlace_ ? m.complet[j] : m.complet[j] * kPlaces + j;
-}
-
-int CompilationSyllabes::Place(const Mot& m, int complet, int j) const {
-    if (!toutePlace_)
-        return j < m.syllabes && m.complet[j] == complet ? j : -1;
-    for (int x = 0; x < m.syllabes; ++x)
-        if (m.complet[x] == complet)
-            return x;
-    return -1;
-}
-
-bool CompilationSyllabes::Syllabes(int t) {
-    const auto& ms = mots_->mots_;
-    const Mot& cible = ms[static_cast<size_t>(t)];
-    // A written syllable that the word repeats: whoever holds it shares it twice.
-    if (cible.repete)
-        return false;
-    for (int j = 0; j < cible.syllabes; ++j) {
-        Syllabe& s = travail_[j];
-        const auto cle = static_cast<size_t>(Cle(cible, j));
-        s.debut = debuts_[cle];
-        s.fin = debuts_[cle + 1];
-        s.exclus.clear();
-        s.exclus.push_back(positions_[static_cast<size_t>(t) * kPlaces + static_cast<size_t>(j)] -
-                           s.debut);
-        // A holder of syllable j without repeats shares a second syllable with the word when
-        // it also holds another of the word's written pieces. The word itself and a word
-        // that holds three of its pieces come more than once: duplicates go below.
-        int k = 0;
-        for (int x = 0; x < cible.syllabes && cible.partage; ++x)
-            for (int y = x + 1; y < cible.syllabes; ++y, ++k) {
-                // A run of one entry holds the word alone.
-                if ((x != j && y != j) || cible.plages[k][1] - cible.plages[k][0] < 2)
-                    continue;
-                // Which side of the pair is syllable j's piece.
-                const int cote = cible.ecrit[j] < cible.ecrit[x == j ? y : x] ? 0 : 1;
-                for (int i = cible.plages[k][0]; i < cible.plages[k][1]; ++i) {
-                    const CotePaire& c = cotes_[2 * static_cast<size_t>(i) + static_cast<size_t>(cote)];
-                    if (c.cle == static_cast<int>(cle))
-                        s.exclus.push_back(c.position - s.debut);
-                }
-            }
-        // A handful of positions: sorted in place.
-        for (size_t a = 1; a < s.exclus.size(); ++a)
-            for (size_t b = a; b > 0 && s.exclus[b - 1] > s.exclus[b]; --b)
-                std::swap(s.exclus[b - 1], s.exclus[b]);
-        s.exclus.erase(std::unique(s.exclus.begin(), s.exclus.end()), s.exclus.end());
-        // The words that repeat a piece, and the records equal to another ignoring case:
-        // only those can have been chosen for an earlier syllable (any other would share two
-        // syllables with the word).
-        nouveaux_.clear();
-        for (int i = debutsParticuliers_[cle]; i < debutsParticuliers_[cle + 1]; ++i) {
-            const int d = particuliers_[static_cast<size_t>(i)];
-            const Mot& m = ms[static_cast<size_t>(d)];
-            const int position =
-                positions_[static_cast<size_t>(d) * kPlaces +
-                           static_cast<size_t>(Place(m, cible.complet[j], j))] -
-                s.debut;
-            const auto vu = std::lower_bound(s.exclus.begin(), s.exclus.end(), position);
-            if (vu != s.exclus.end() && *vu == position)
-                continue;
-            int communes = 0;
-            for (int x = 0; x < cible.syllabes; ++x)
-                for (int y = 0; y < m.syllabes; ++y)
-                    communes += cible.ecrit[x] == m.ecrit[y];
-            if (communes >= 2 || (m.multiple && choisi_[static_cast<size_t>(m.groupe)] == t + 1))
-                s.exclus.insert(vu, position);
-            else if (m.multiple)
-                nouveaux_.push_back(m.groupe);
-        }
-        s.nombre = s.fin - s.debut - static_cast<int>(s.exclus.size());
-        if (s.nombre == 0)
-            return false;
-        for (int g : nouveaux_)
-            choisi_[static_cast<size_t>(g)] = t + 1;
+void CompilationSyllabes::ExclutMultiples(int t, int j, int cle, const int*& exclus, int& n) {
+    const auto& debuts = passe_->debutsMultiples;
+    const int debut = debuts[static_cast<size_t>(cle)], fin = debuts[static_cast<size_t>(cle) + 1];
+    if (debut == fin)
+        return;
+    std::vector<int>& v = exclus_[j];
+    v.assign(exclus, exclus + n);
+    // Only records equal to another ignoring case can have been chosen for an earlier
+    // syllable (any other such donor shares two syllables with the word); those left mark
+    // their group for the next syllables.
+    nouveaux_.clear();
+    for (int i = debut; i < fin; ++i) {
+        const auto [position, groupe] = passe_->multiples[static_cast<size_t>(i)];
+        const auto vu = std::lower_bound(v.begin(), v.end(), position);
+        if (vu != v.end() && *vu == position)
+            continue;
+        if (choisi_[static_cast<size_t>(groupe)] == t + 1)
+            v.insert(vu, position);
+        else
+            nouveaux_.push_back(groupe);
     }
-    return true;
+    for (int g : nouveaux_)
+        choisi_[static_cast<size_t>(g)] = t + 1;
+    exclus = v.data();
+    n = static_cast<int>(v.size());
 }
 
 bool CompilationSyllabes::Avance(Hasard& hasard) {
     if (Finie())
         return false;
     const int t = suivant_++;
-    if (!Syllabes(t))
-        return true;
     const Mot& cible = mots_->mots_[static_cast<size_t>(t)];
-    // The kept donors' places in index_, drawn syllable after syllable, then the line's
-    // length, so that the line is copied in at once.
+    // A written syllable that the word repeats: whoever holds it shares it twice.
+    if (cible.repete)
+        return true;
+    const int* exclus[kPlaces];
+    int nombreExclus[kPlaces], debuts[kPlaces], nombres[kPlaces];
+    bool donneurs = true;
+    const int* lu = passe_->exclus.data() + lus_;
+    for (int j = 0; j < cible.syllabes; ++j) {
+        nombreExclus[j] = *lu++;
+        exclus[j] = lu;
+        lu += nombreExclus[j];
+        const int cle = SyllabesBase::Cle(toutePlace_, cible, j);
+        debuts[j] = passe_->debuts[static_cast<size_t>(cle)];
+        if (!choisi_.empty())
+            ExclutMultiples(t, j, cle, exclus[j], nombreExclus[j]);
+        nombres[j] = passe_->debuts[static_cast<size_t>(cle) + 1] - debuts[j] - nombreExclus[j];
+        donneurs &= nombres[j] > 0;
+    }
+    lus_ = static_cast<size_t>(lu - passe_->exclus.data());
+    if (!donneurs)
+        return true;
+    // The kept donors, drawn syllable after syllable, then the line's length, so that the
+    // line is copied in at once.
+    const auto& debutsNoms = passe_->debutsNoms;
     const auto debut = mots_->debutsSansPoints_[static_cast<size_t>(t)];
     const auto longueurMot = mots_->debutsSansPoints_[static_cast<size_t>(t) + 1] - debut;
     size_t longueur = longueurMot + 2;
-    int nombres[kPlaces];
     int gardes[kPlaces][kDonneursMax];
     for (int j = 0; j < cible.syllabes; ++j) {
-        const Syllabe& s = travail_[j];
-        nombres[j] = Gardes(s.nombre, hasard, gardes[j]);
+        nombres[j] = Gardes(nombres[j], hasard, gardes[j]);
         longueur += static_cast<size_t>(nombres[j]);
         for (int k = 0; k < nombres[j]; ++k) {
-            const auto p = static_cast<size_t>(s.debut + Position(gardes[j][k], s.exclus));
-            gardes[j][k] = static_cast<int>(p);
-            longueur += debutsNomsIndex_[p + 1] - debutsNomsIndex_[p];
+            const auto d = static_cast<size_t>(
+                debuts[j] + Position(gardes[j][k], exclus[j], nombreExclus[j]));
+            gardes[j][k] = static_cast<int>(d);
+            longueur += debutsNoms[d + 1] - debutsNoms[d];
         }
     }
     // Pieces are copied 16 bytes at a time: the text and the sources keep that much to spare.
@@ -453,9 +541,8 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
         for (int k = 0; k < nombres[j]; ++k) {
             if (k)
                 *o++ = ' ';
-            const auto p = static_cast<size_t>(gardes[j][k]);
-            o = Copie(o, nomsIndex_.data() + debutsNomsIndex_[p],
-                      debutsNomsIndex_[p + 1] - debutsNomsIndex_[p]);
+            const auto d = static_cast<size_t>(gardes[j][k]);
+            o = Copie(o, passe_->noms.data() + debutsNoms[d], debutsNoms[d + 1] - debutsNoms[d]);
         }
     }
     *o++ = '\r';

@@ -32,8 +32,10 @@ inline constexpr int kDonneursMax = 5;
 int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2);
 
 // What both passes read of the word base, worked out once: the words considered, their
-// syllables as numbers, their groups of records equal ignoring case, and for every pair of
-// written syllables the words that hold both.
+// syllables as numbers, their groups of records equal ignoring case, each pass's lists of
+// the words holding a syllable, and for every target word the places in those lists of the
+// words that share a second syllable with it, found through the pairs of written syllables
+// in one walk for both passes.
 class SyllabesBase {
   public:
     explicit SyllabesBase(const ListeTriee& base);
@@ -42,45 +44,54 @@ class SyllabesBase {
   private:
     friend class CompilationSyllabes;
     struct Mot {
-        int syllabes;      // 2 to 5
-        int ecrit[5];      // written piece ids
-        int complet[5];    // written + spoken ids
-        int groupe;        // records equal ignoring case share a group
-        bool multiple;     // its group has another word
-        bool repete;       // it repeats a written piece
-        bool particulier;  // multiple or repete: looked at one by one
-        bool partage;      // another word holds two of its written pieces
-        int plages[10][2]; // per pair of its places, the entries of paires_ holding both
+        int syllabes;     // 2 to 5
+        int ecrit[5];     // written piece ids
+        int complet[5];   // written + spoken ids
+        int groupe;       // records equal ignoring case share a group
+        bool multiple;    // its group has another word
+        bool repete;      // it repeats a written piece: never a target
+        // Per pass (same place, any place) and place: its position in the list of that
+        // syllable; −1 where it repeats that written piece, which makes it share two
+        // syllables with every word holding it.
+        int position[2][5];
+    };
+    // The list key of place j of m: id * 5 + place in the same-place pass, id otherwise.
+    static int Cle(bool toutePlace, const Mot& m, int j) {
+        return toutePlace ? m.complet[j] : m.complet[j] * 5 + j;
+    }
+    struct Passe {
+        // Words holding a syllable, in base order: the list of key k is [debuts[k],
+        // debuts[k + 1]). Their [MOT] in list order, so that a syllable's donors lie side by
+        // side (spare bytes at the end): that of position i is [debutsNoms[i],
+        // debutsNoms[i + 1]) of noms.
+        std::vector<int> debuts;
+        std::string noms;
+        std::vector<std::uint32_t> debutsNoms;
+        // The same for the words of a group of several: (position, group).
+        std::vector<int> debutsMultiples;
+        std::vector<std::pair<int, int>> multiples;
+        // For each target in word order, each of its syllables: how many positions of its
+        // list are not donors for it (the word itself, those sharing a second syllable),
+        // then these positions ascending.
+        std::vector<int> exclus;
     };
     std::vector<Mot> mots_;
+    Passe passes_[2];
     // The words' [MOT], and their [SSO] without dots, side by side in word order, each
     // text followed by spare bytes so that pieces can be copied in blocks.
     std::string noms_, sansPoints_;
     std::vector<std::uint32_t> debutsNoms_, debutsSansPoints_;
-    int complets_ = 0;
     int groupes_ = 0;
-    // The words holding two different written pieces a < b: bucket a, [debutsPaires_[a],
-    // debutsPaires_[a + 1]) of paires_, sorted by b then word, each entry with where the
-    // word holds them, so that a target reads no other word's record.
-    struct Paire {
-        int autre; // b
-        int mot;
-        int complet[2]; // the syllables holding a and b
-        signed char place[2];
-        signed char rang; // the pair's number in the word (its plages)
-    };
-    std::vector<int> debutsPaires_;
-    std::vector<Paire> paires_;
+    bool multiples_ = false; // some group has several words
 };
 
 // One pass over the word base, a word at a time so that a screen can show its progress.
 // The base must outlive the compilation.
 //
-// A word's donors for a syllable are the words that the index lists for it, less the few
-// that break a rule: the word itself, those that share a second syllable with it (found
-// through the pairs of written syllables) and records equal to an earlier syllable's donor
-// ignoring case. Only their number and the kept ones are ever worked out, so a syllable held
-// by thousands of words costs no more than a rare one.
+// A word's donors for a syllable are the words that its list holds, less the few that break
+// a rule: the word itself, those that share a second syllable with it, and records equal to
+// an earlier syllable's donor ignoring case. Only their number and the kept ones are ever
+// worked out, so a syllable held by thousands of words costs no more than a rare one.
 class CompilationSyllabes {
   public:
     CompilationSyllabes(std::shared_ptr<const SyllabesBase> mots, bool toutePlace);
@@ -98,38 +109,16 @@ class CompilationSyllabes {
 
   private:
     using Mot = SyllabesBase::Mot;
-    struct Syllabe {
-        int debut, fin;          // its list in index_
-        std::vector<int> exclus; // positions in that list that break a rule, sorted
-        int nombre;              // donors left
-    };
-    int Cle(const Mot& m, int j) const;
-    // The place of m that holds the syllable complet (at place j in the same-place pass);
-    // −1 when none.
-    int Place(const Mot& m, int complet, int j) const;
-    // The donors of every syllable of word t into travail_; false when one has none.
-    bool Syllabes(int t);
+    // The positions not donors of syllable j of target t once the records equal to an
+    // earlier syllable's donor ignoring case are added (exclus, n: sorted positions).
+    void ExclutMultiples(int t, int j, int cle, const int*& exclus, int& n);
 
     std::shared_ptr<const SyllabesBase> mots_;
+    const SyllabesBase::Passe* passe_;
     bool toutePlace_;
-    // Words holding a syllable, in base order, by key (id * 5 + place in the same-place
-    // pass, id otherwise): the list of key k is [debuts_[k], debuts_[k + 1]) of index_;
-    // the same for the particular words alone.
-    std::vector<int> debuts_, index_;
-    std::vector<int> debutsParticuliers_, particuliers_;
-    std::vector<int> positions_; // per word and place: its position in index_
-    // The [MOT] of each word of index_, in its order: a syllable's donors lie side by side
-    // (spare bytes at the end, as in SyllabesBase).
-    std::string nomsIndex_;
-    std::vector<std::uint32_t> debutsNomsIndex_;
-    // Per side of each entry of the base's paires_: the key of that syllable of its word in
-    // this pass, and its position in index_.
-    struct CotePaire {
-        int cle, position;
-    };
-    std::vector<CotePaire> cotes_;
+    size_t lus_ = 0; // read so far of passe_.exclus
     std::vector<int> choisi_; // per group: 1 + the target that chose it as a donor
-    Syllabe travail_[5];
+    std::vector<int> exclus_[5];
     std::vector<int> nouveaux_;
     int suivant_ = 0;
     int retenus_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "app/hasard.h"
 #include "app/liste_triee.h"
@@ -95,6 +96,29 @@ TEST(Hasard, ArrondiEtTirage) {
         EXPECT_LT(v, 1150);
     }
     EXPECT_EQ(h.Uniforme(1), 0);
+}
+
+// Files compiled with a seed must stay the same: the engine gives std::mt19937_64's numbers,
+// across several renewals of its state and after a re-seed in the middle of a block.
+TEST(Hasard, MemesNombresQueMt19937_64) {
+    for (const std::uint64_t graine : {std::uint64_t{0}, std::uint64_t{5489}, std::uint64_t{20261220},
+                                       ~std::uint64_t{0}}) {
+        Mt64 moteur(graine);
+        std::mt19937_64 attendu(graine);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(moteur(), attendu()) << graine << " " << i;
+        moteur.seed(graine + 1);
+        attendu.seed(graine + 1);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(moteur(), attendu()) << graine + 1 << " " << i;
+    }
+    Hasard h;
+    h.FixeGraine(42);
+    std::mt19937_64 attendu(42);
+    for (int i = 0; i < 1000; ++i) {
+        const double r = std::generate_canonical<double, 53>(attendu) * (1.0 - 1e-16);
+        ASSERT_EQ(h.Suivant(), r) << i;
+    }
 }
 
 TEST(ListeTriee, TriDoublonsEtRecherches) {
