@@ -225,6 +225,18 @@ TEST(MediasDuPack, DeuxMotsNeMontrentPasLaMemeImage) {
     EXPECT_TRUE(doubles.empty()) << doubles.size() << " pictures shown twice:" << Liste(doubles);
 }
 
+// A child names a word from its picture: no word of the pack is shown by the placeholder
+// (the generator lists such words there).
+TEST(MediasDuPack, AucunMotNeGardeLImageDAttente) {
+    std::vector<std::string> enAttente;
+    for (const auto& l :
+         Lignes(test::DossierSources() / "tools" / "medias" / "mots_sans_image.txt"))
+        if (l[0] != '#')
+            enAttente.push_back(l);
+    EXPECT_TRUE(enAttente.empty())
+        << enAttente.size() << " words without a picture:" << Liste(enAttente);
+}
+
 // A shipped picture keeps its licence: every icon set a word's picture is taken from is named,
 // by its id prefix, in the pack's credits.
 TEST(MediasDuPack, ChaqueJeuDImagesUtiliseEstCite) {

@@ -35,7 +35,7 @@ PLACES_RARES = {("N", 0), ("8", 0), ("8", 1), ("j", 0), ("9", 0), ("E", 1), ("y"
 PLACES_RARES_ECRITES = {("9", 1, "e")}
 
 # While the lessons lack pictured words, the words they need stay with a placeholder.
-PROVISOIRE = True
+PROVISOIRE = False
 
 # Words that a picture can hardly show: kept only when no other word does the lesson's job.
 PEU_MONTRABLES = set("""
