@@ -243,7 +243,8 @@ class Destination {
 class Tampon {
   public:
     static constexpr size_t Taille = 256 << 10;
-    // What a writer may put past the buffer in one go, its 16-byte copies' overrun included.
+    // What a writer may put past the buffer in one go, its fixed-size copies' overrun
+    // included.
     static constexpr size_t Marge = 4 << 10;
 
     explicit Tampon(Destination& d)
