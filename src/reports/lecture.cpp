@@ -15,23 +15,6 @@
 
 namespace voliane {
 
-bool EstDateValide(std::string_view d) {
-    if (d.size() != 8)
-        return false;
-    // Eight digits at once: each byte 0x30 … 0x39.
-    std::uint64_t x;
-    std::memcpy(&x, d.data(), 8);
-    constexpr std::uint64_t hauts = 0xF0F0F0F0F0F0F0F0ull, trente = 0x3030303030303030ull;
-    if ((x & hauts) != trente || ((x + 0x0606060606060606ull) & hauts) != trente)
-        return false;
-    const int annee = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
-    const int mois = (d[4] - '0') * 10 + (d[5] - '0');
-    const int jour = (d[6] - '0') * 10 + (d[7] - '0');
-    // Every month has its first 28 days.
-    return annee >= 1 && mois >= 1 && mois <= 12 && jour >= 1 &&
-           (jour <= 28 || jour <= JoursDansMois(mois, annee));
-}
-
 long ScoreBilan(const Resultat& r) {
     return std::clamp(ScoreExercice(r), 0L, 100L);
 }
@@ -87,7 +70,8 @@ Reperes reperes(const char* p, size_t n) {
 #if defined(__SSE2__)
 // The "|", "[", spaces and line feeds of the 64 bytes at p, one bit a byte.
 struct Reperes64 {
-    std::uint64_t barres = 0, crochets = 0, espaces = 0, sauts = 0;
+    // A space counts as a "[" that opens no field: a line with one is not as written.
+    std::uint64_t barres = 0, crochetsOuEspaces = 0, sauts = 0;
 };
 
 Reperes64 reperes64(const char* p) {
@@ -96,15 +80,13 @@ Reperes64 reperes64(const char* p) {
                   espace = _mm_set1_epi8(' '), saut = _mm_set1_epi8('\n');
     for (int i = 0; i < 64; i += 16) {
         const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const auto bits = [&](__m128i c) {
-            return static_cast<std::uint64_t>(
-                       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, c))))
-                   << i;
+        const auto bits = [&](__m128i egaux) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(egaux))) << i;
         };
-        r.barres |= bits(barre);
-        r.crochets |= bits(crochet);
-        r.espaces |= bits(espace);
-        r.sauts |= bits(saut);
+        r.barres |= bits(_mm_cmpeq_epi8(octets, barre));
+        r.crochetsOuEspaces |=
+            bits(_mm_or_si128(_mm_cmpeq_epi8(octets, crochet), _mm_cmpeq_epi8(octets, espace)));
+        r.sauts |= bits(_mm_cmpeq_epi8(octets, saut));
     }
     return r;
 }
@@ -171,7 +153,7 @@ constexpr std::string_view VueResultat::*membres[8] = {
 
 // Field K of such a line: its key where the field starts, the value up to the next "|" (the
 // line's end for the last one), without a space at either end.
-template <int K, bool Espaces>
+template <int K, bool Fenetre>
 bool champEcrit(const char* p, size_t n, std::uint64_t& barres, size_t& debut, VueResultat& v) {
     size_t fin = n;
     if constexpr (K < 7) {
@@ -183,10 +165,13 @@ bool champEcrit(const char* p, size_t n, std::uint64_t& barres, size_t& debut, V
         return false;
     }
     constexpr bool trois = K >= 3 && K <= 6;
-    if (debut + 4 > n || (quatreOctets(p + debut) & (trois ? masque3 : ~0u)) != cles[K])
+    // In the window, a field shorter than its key fails the comparison on the "|" or the
+    // line end that follows it.
+    if ((!Fenetre && debut + 4 > n) ||
+        (quatreOctets(p + debut) & (trois ? masque3 : ~0u)) != cles[K])
         return false;
     const size_t valeur = debut + (trois ? 3 : 4);
-    if (Espaces && fin > valeur && (p[valeur] == ' ' || p[fin - 1] == ' '))
+    if (!Fenetre && fin > valeur && (p[valeur] == ' ' || p[fin - 1] == ' '))
         return false;
     v.*membres[K] = std::string_view(p + valeur, fin - valeur);
     debut = fin + 1;
@@ -194,22 +179,23 @@ bool champEcrit(const char* p, size_t n, std::uint64_t& barres, size_t& debut, V
 }
 
 // The line as LigneResultat writes it, up to 64 bytes: the eight keys in their order, each
-// field opened by its key, no other "[" and no space at a value's ends (Espaces false: the
-// caller knows the line has none). Then every field is where the general reading would find
-// it; false for any other line.
-template <bool Espaces>
+// field opened by its key, no other "[" and no space at a value's ends. Then every field is
+// where the general reading would find it; false for any other line. Fenetre: the caller
+// counts every space as a "[" (a line with one fails), and has 4 bytes readable past every
+// field's start.
+template <bool Fenetre>
 bool ecrite(const char* p, size_t n, std::uint64_t barres, std::uint64_t crochets, VueResultat& v) {
     if (crochets != ((barres << 1) | 1))
         return false;
     size_t debut = 0;
-    return champEcrit<0, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<1, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<2, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<3, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<4, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<5, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<6, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<7, Espaces>(p, n, barres, debut, v);
+    return champEcrit<0, Fenetre>(p, n, barres, debut, v) &&
+           champEcrit<1, Fenetre>(p, n, barres, debut, v) &&
+           champEcrit<2, Fenetre>(p, n, barres, debut, v) &&
+           champEcrit<3, Fenetre>(p, n, barres, debut, v) &&
+           champEcrit<4, Fenetre>(p, n, barres, debut, v) &&
+           champEcrit<5, Fenetre>(p, n, barres, debut, v) &&
+           champEcrit<6, Fenetre>(p, n, barres, debut, v) &&
+           champEcrit<7, Fenetre>(p, n, barres, debut, v);
 }
 
 } // namespace
@@ -240,7 +226,7 @@ VueResultat LecteurResultat::Lit(std::string_view ligne) {
     if (ligne.size() <= 64) {
         VueResultat v;
         const Reperes r = reperes(ligne.data(), ligne.size());
-        if (ecrite<true>(ligne.data(), ligne.size(), r.barres, r.crochets, v))
+        if (ecrite<false>(ligne.data(), ligne.size(), r.barres, r.crochets, v))
             return v;
     }
     return LitAutre(ligne);
@@ -263,8 +249,7 @@ LecteurResultat::Sorte LecteurResultat::LigneSuivante(std::string_view texte, si
             if (!EstLigneResultat(ligne))
                 return Sorte::Autre;
             const std::uint64_t masque = (std::uint64_t{1} << n) - 1;
-            if ((r.espaces & masque) == 0 &&
-                ecrite<false>(p, n, r.barres & masque, r.crochets & masque, vue))
+            if (ecrite<true>(p, n, r.barres & masque, r.crochetsOuEspaces & masque, vue))
                 return Sorte::Ecrite;
             vue = LitAutre(ligne);
             return Sorte::Resultat;

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,18 +13,32 @@ namespace voliane {
 
 // "yyyymmdd" made of a real date. A line whose date is not one is left out of every
 // report: compared as text, "abc" would pass any start date.
-bool EstDateValide(std::string_view aaaammjj);
+inline bool EstDateValide(std::string_view d) {
+    if (d.size() != 8)
+        return false;
+    // Eight digits at once: each byte 0x30 … 0x39.
+    std::uint64_t x;
+    std::memcpy(&x, d.data(), 8);
+    constexpr std::uint64_t hauts = 0xF0F0F0F0F0F0F0F0ull, trente = 0x3030303030303030ull;
+    if ((x & hauts) != trente || ((x + 0x0606060606060606ull) & hauts) != trente)
+        return false;
+    const int mois = (d[4] - '0') * 10 + (d[5] - '0');
+    const int jour = (d[6] - '0') * 10 + (d[7] - '0');
+    // Year 0 is none; every month has its first 28 days.
+    if (d.starts_with("0000") || mois < 1 || mois > 12 || jour < 1)
+        return false;
+    const int annee = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
+    return jour <= 28 || jour <= JoursDansMois(mois, annee);
+}
 
 // date < debut as text, two dates of 8 characters compared at once as numbers.
 class AvantDate {
   public:
-    explicit AvantDate(std::string_view debut) : debut_(debut) {
-        if (debut.size() == 8)
-            huit_ = nombre(debut.data());
-    }
+    explicit AvantDate(std::string_view debut)
+        : debut_(debut), huit_(debut.size() == 8), nombre_(huit_ ? nombre(debut.data()) : 0) {}
     bool operator()(std::string_view date) const {
         if (huit_ && date.size() == 8)
-            return nombre(date.data()) < *huit_;
+            return nombre(date.data()) < nombre_;
         return date < debut_;
     }
 
@@ -39,7 +52,8 @@ class AvantDate {
         return v;
     }
     std::string_view debut_;
-    std::optional<std::uint64_t> huit_;
+    bool huit_;
+    std::uint64_t nombre_;
 };
 
 // The group report and the spreadsheet files: clamped to 0 … 100, 100 when [M] <= 0.

@@ -321,14 +321,21 @@ std::uint64_t octets(const char* p, size_t n) {
     }
 }
 
-// At most 8 digits, with 8 bytes readable from the start.
-bool huitChiffres(std::string_view v) {
-    if (v.size() > 8)
-        return false;
-    constexpr std::uint64_t zeros = 0x3030303030303030ull, hauts = 0xF0F0F0F0F0F0F0F0ull;
-    const std::uint64_t x =
-        octets(v.data(), v.size()) ^ octets(reinterpret_cast<const char*>(&zeros), v.size());
-    return (x & hauts) == 0 && ((x + 0x0606060606060606ull) & hauts) == 0;
+// At most 7 digits, with 8 bytes readable from the start: the first byte that is not a digit
+// comes after them. Counts of one and of two digits alternate: no branch on the length.
+bool septChiffres(std::string_view v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t x;
+        std::memcpy(&x, v.data(), 8);
+        x ^= 0x3030303030303030ull;
+        // A high half-byte set in a byte that is not a digit (the addition's carry only
+        // reaches bytes past such a one).
+        const std::uint64_t autres = (x | (x + 0x0606060606060606ull)) & 0xF0F0F0F0F0F0F0F0ull;
+        return static_cast<size_t>(std::countr_zero(autres | (std::uint64_t{1} << 63))) >=
+               8 * v.size();
+    } else {
+        return v.size() <= 7 && v.find_first_not_of("0123456789") == std::string_view::npos;
+    }
 }
 
 // A score of 0 … 100 as three digits, "000" … "100".
@@ -506,15 +513,13 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
                 continue;
             ++lignes;
             const char* const score = troisChiffres.c[lecteur.Score(r)];
-            const std::string_view valeurs[] = {r.niveau, r.items, r.justes, r.fausses, r.secondes};
             if (sorte == LecteurResultat::Sorte::Ecrite && chiffresTelsQuels &&
                 debutLigne.size() + 8 * sep.size() <= Tampon::Marge / 2) {
                 const Copiable colonnes = titresCourts.Colonnes(r.lecon, r.exercice);
-                // Counts of up to 8 digits, copied as they stand.
-                bool telsQuels = colonnes.p && colonnes.size() <= Tampon::Marge / 4;
-                for (std::string_view v : valeurs)
-                    telsQuels &= huitChiffres(v);
-                if (telsQuels) {
+                // Counts of up to 7 digits, copied as they stand.
+                if (colonnes.p && colonnes.size() <= Tampon::Marge / 4 &&
+                    (septChiffres(r.niveau) & septChiffres(r.items) & septChiffres(r.justes) &
+                     septChiffres(r.fausses) & septChiffres(r.secondes))) {
                     // The date's 8 digits and the values are in the line, which has 16
                     // readable bytes past its end.
                     char* o = debutLigne.CopieA(tampon.Place());
@@ -527,11 +532,16 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
                     separe();
                     std::memcpy(o, r.date.data(), 8);
                     o = colonnes.CopieA(o + 8);
-                    for (std::string_view v : valeurs) {
+                    const auto valeur = [&](std::string_view v) {
                         separe();
                         std::memcpy(o, v.data(), 8);
                         o += v.size();
-                    }
+                    };
+                    valeur(r.niveau);
+                    valeur(r.items);
+                    valeur(r.justes);
+                    valeur(r.fausses);
+                    valeur(r.secondes);
                     separe();
                     std::memcpy(o, score, 3);
                     std::memcpy(o + 3, "\r\n", 2);
@@ -543,7 +553,7 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
             t.assign(debutLigne.Vue());
             forme.Ajoute(t, r.date);
             t += titres.Colonnes(r.lecon, r.exercice);
-            for (std::string_view v : valeurs)
+            for (std::string_view v : {r.niveau, r.items, r.justes, r.fausses, r.secondes})
                 forme.Ajoute(t, v);
             forme.Ajoute(t, std::string_view(score, 3));
             t += CRLF;
