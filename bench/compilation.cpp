@@ -1,5 +1,6 @@
-// The syllable list compiler on the generated word base: each pass, and both as the
-// compiler screen runs them, against the yardstick of loading the base. Bases of 5,000 to
+// The syllable list compiler on the generated word base: each pass, and both, one after the
+// other as the compiler screen runs them and side by side as the tool does, against the
+// yardstick of loading the base. Bases of 5,000 to
 // 40,000 words show that the cost grows with the words, not with their square.
 #include <benchmark/benchmark.h>
 
@@ -38,10 +39,10 @@ void SyllabesDeLaBase(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(SyllabesDeLaBase)->Apply(Tailles);
+BENCHMARK(SyllabesDeLaBase)->Apply(Tailles)->UseRealTime();
 
-// passes: 1 the same-place pass, 2 the any-place pass, 3 both, as the compiler runs them
-// (the base's syllables worked out once).
+// passes: 1 the same-place pass, 2 the any-place pass, 3 both one after the other, as the
+// compiler screen runs them (the base's syllables worked out once).
 void Compilation(benchmark::State& state, int passes) {
     const int n = static_cast<int>(state.range(0));
     ListeTriee base;
@@ -66,8 +67,24 @@ void Compilation(benchmark::State& state, int passes) {
     state.counters["lignes"] = static_cast<double>(lignes);
     state.SetComplexityN(n);
 }
-BENCHMARK_CAPTURE(Compilation, meme_place, 1)->Apply(Tailles);
-BENCHMARK_CAPTURE(Compilation, toute_place, 2)->Apply(Tailles);
-BENCHMARK_CAPTURE(Compilation, deux_passes, 3)->Apply(Tailles);
+// SyllabesBase and the passes use a second thread: these read the wall clock.
+BENCHMARK_CAPTURE(Compilation, meme_place, 1)->Apply(Tailles)->UseRealTime();
+BENCHMARK_CAPTURE(Compilation, toute_place, 2)->Apply(Tailles)->UseRealTime();
+BENCHMARK_CAPTURE(Compilation, a_la_suite, 3)->Apply(Tailles)->UseRealTime();
+
+// Both passes as the compiler tool and EcritCompilations run them: side by side.
+void DeuxPasses(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ListeTriee base;
+    ChargeBase(base, leDossier(n).racine / "Bases/base_mots.csv");
+    Hasard h;
+    h.FixeGraine(kGraineCompilation);
+    for (auto _ : state) {
+        const auto textes = CompileDeuxPasses(std::make_shared<const SyllabesBase>(base), h);
+        benchmark::DoNotOptimize(textes[1].data());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(DeuxPasses)->Apply(Tailles)->UseRealTime();
 
 } // namespace

@@ -398,20 +398,17 @@ constexpr std::string_view SuffixeTemporaire = ".tmp";
 
 } // namespace
 
-bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu) {
-    const fs::path cible = ResoutChemin(chemin);
-    fs::path dossier = cible.parent_path();
-    if (dossier.empty())
-        dossier = ".";
+EcritureAtomique::EcritureAtomique(const fs::path& chemin) : cible_(ResoutChemin(chemin)) {
+    dossier_ = cible_.parent_path();
+    if (dossier_.empty())
+        dossier_ = ".";
     static std::mt19937_64 graine{std::random_device{}()};
-    fs::path temporaire;
-    int fd = -1;
     int erreur = 0;
-    for (int essai = 0; essai < 20 && fd < 0; ++essai) {
+    for (int essai = 0; essai < 20 && fd_ < 0; ++essai) {
         // ".name.pid@computer.random.tmp": who wrote it, so that the leftovers of a writer
         // that died can be told from the file of one still writing.
         std::string nom = ".";
-        nom += cible.filename().string();
+        nom += cible_.filename().string();
         nom += '.';
         nom += std::to_string(::getpid());
         nom += '@';
@@ -419,39 +416,72 @@ bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu) {
         nom += '.';
         nom += std::to_string(graine() % 1000000);
         nom += SuffixeTemporaire;
-        temporaire = dossier / nom;
-        fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        temporaire_ = dossier_ / nom;
+        fd_ = ::open(temporaire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         erreur = errno;
-        if (fd < 0 && erreur != EEXIST)
+        if (fd_ < 0 && erreur != EEXIST)
             break;
     }
-    if (fd < 0)
-        return echoue(erreur);
+    if (fd_ < 0) {
+        echoue(erreur);
+        return;
+    }
     // Keep the target's permissions when it exists.
     struct stat st {};
-    if (::stat(cible.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    bool bon = ecritTout(fd, contenu) && ::fsync(fd) == 0;
-    erreur = errno;
-    if (::close(fd) != 0 && bon) {
-        bon = false;
-        erreur = errno;
+    if (::stat(cible_.c_str(), &st) == 0)
+        ::fchmod(fd_, st.st_mode & 07777);
+}
+
+EcritureAtomique::~EcritureAtomique() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporaire_.c_str());
     }
-    if (bon && ::rename(temporaire.c_str(), cible.c_str()) != 0) {
-        bon = false;
-        erreur = errno;
+}
+
+void EcritureAtomique::abandonne(int erreur) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temporaire_.c_str());
+    echoue(erreur);
+}
+
+bool EcritureAtomique::Ajoute(std::string_view morceau) {
+    if (fd_ < 0)
+        return false;
+    if (!ecritTout(fd_, morceau)) {
+        abandonne(errno);
+        return false;
     }
-    if (!bon) {
-        ::unlink(temporaire.c_str());
+    return true;
+}
+
+bool EcritureAtomique::Termine() {
+    if (fd_ < 0)
+        return false;
+    if (::fsync(fd_) != 0) {
+        abandonne(errno);
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
+        const int erreur = errno;
+        ::unlink(temporaire_.c_str());
         return echoue(erreur);
     }
     // Make the rename itself durable.
-    int dfd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dfd = ::open(dossier_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return true;
+}
+
+bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu) {
+    EcritureAtomique e(chemin);
+    return e.Ajoute(contenu) && e.Termine();
 }
 
 int NettoieTemporaires(const fs::path& dossier, std::int64_t maintenant) {

@@ -50,6 +50,28 @@ bool LitFichier(const fs::path& chemin, std::string& contenu);
 // Writes a temporary file beside the target, flushes it to disk and renames it over the
 // target, so the target is always either the old file or the new one.
 bool EcritFichierAtomique(const fs::path& chemin, std::string_view contenu);
+// EcritFichierAtomique for a text made piece by piece, so that it never needs to be whole in
+// memory: the pieces go to the temporary file, which Termine flushes to disk and renames over
+// the target. Until then, and if anything fails, the target stays as it was; a writer
+// dropped before Termine removes its temporary file. Failures keep their cause for
+// DerniereErreurEcriture.
+class EcritureAtomique {
+  public:
+    explicit EcritureAtomique(const fs::path& chemin);
+    ~EcritureAtomique();
+    EcritureAtomique(const EcritureAtomique&) = delete;
+    EcritureAtomique& operator=(const EcritureAtomique&) = delete;
+    // False once anything has failed (the temporary file could not be made…).
+    bool Bon() const { return fd_ >= 0; }
+    bool Ajoute(std::string_view morceau);
+    bool Termine();
+
+  private:
+    void abandonne(int erreur);
+    fs::path cible_, dossier_, temporaire_;
+    int fd_ = -1;
+};
+
 // Appends in one write to a file opened in append mode, so concurrent writers of the same
 // folder never interleave or lose lines.
 bool AjouteAuFichier(const fs::path& chemin, std::string_view contenu);

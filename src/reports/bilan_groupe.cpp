@@ -59,19 +59,24 @@ ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>
             continue;
         const size_t avant = r.size();
         bool nomVu = false;
-        PourChaqueLigne(contenu, [&](std::string_view ligne) {
+        const auto nom = [&](std::string_view ligne) {
             if (noms && !nomVu && Contient(ligne, "[_NOM]")) {
                 // The first [_NOM] of the file, as the tagged-text lookup finds it.
                 (*noms)[static_cast<size_t>(place)] =
                     SansEspaces(ligne.substr(ligne.find("[_NOM]") + 6));
                 nomVu = true;
             }
-            if (!EstLigneResultat(ligne))
-                return;
-            const VueResultat v = lecteur.Lit(ligne);
-            if (EstDateValide(v.date))
-                r.push_back({place, std::string(v.date), ScoreBilan(v)});
-        });
+        };
+        PourChaqueLigneLue(
+            contenu, lecteur,
+            [&](std::string_view ligne, const VueResultat& v) {
+                nom(ligne);
+                // A valid date has 8 characters: a string of a known length is made without
+                // a call.
+                if (EstDateValide(v.date))
+                    r.push_back({place, std::string(v.date.data(), 8), lecteur.Score(v)});
+            },
+            nom);
         // Room for the other files' records, as many as this one's: the list is not copied
         // as it grows.
         const size_t lus = r.size() - avant;
@@ -116,14 +121,14 @@ std::vector<LigneBilan> CalculeBilan(const std::vector<EnregistrementGroupe>& en
     };
     std::array<Cumul, PlacesParGroupe> c{};
     long long record = 0;
+    const AvantDate avant(debut);
     for (const EnregistrementGroupe& e : enregistrements) {
-        if (e.place < 0 || e.place >= PlacesParGroupe || e.date < debut)
+        if (e.place < 0 || e.place >= PlacesParGroupe || avant(e.date))
             continue;
         Cumul& p = c[static_cast<size_t>(e.place)];
         p.nombre += 1;
         p.total += e.score;
-        if (e.score == 100)
-            p.parfaits += 1;
+        p.parfaits += e.score == 100;
         record = std::max(record, p.nombre);
     }
     std::vector<LigneBilan> lignes;

@@ -1,9 +1,13 @@
 #include "reports/tableur.h"
 
+#include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "app/affichage.h"
 #include "app/dossiers.h"
@@ -224,53 +228,206 @@ class TitresFormes {
     size_t occupees_ = 0;
 };
 
-// Writes pieces of a known total length at the end of a text, the room made once.
-class Ajout {
+// Where the all-groups text goes, piece by piece.
+class Destination {
   public:
-    Ajout(std::string& t, size_t longueur) {
-        const size_t avant = t.size();
-        t.resize(avant + longueur);
-        o_ = t.data() + avant;
+    virtual ~Destination() = default;
+    // Before a pupil file is read: the bytes made so far, the file's size and how many files
+    // are left, this one included.
+    virtual void Prevoit(size_t, size_t, size_t) {}
+    virtual bool Ecrit(std::string_view morceau) = 0;
+};
+
+// The text made in a buffer that stays in the processor's cache, handed to the destination
+// each time it fills.
+class Tampon {
+  public:
+    static constexpr size_t Taille = 256 << 10;
+    // What a writer may put past the buffer in one go, its 16-byte copies' overrun included.
+    static constexpr size_t Marge = 4 << 10;
+
+    explicit Tampon(Destination& d)
+        : destination_(d), debut_(new char[Taille + Marge]), o_(debut_.get()) {}
+    bool Bon() const { return bon_; }
+    // Where to write at most Marge bytes; the writer gives back the end of what it wrote.
+    char* Place() { return o_; }
+    void Avance(char* fin) {
+        o_ = fin;
+        if (o_ >= debut_.get() + Taille)
+            Vide();
     }
-    Ajout& operator<<(std::string_view s) {
-        // The separator, a date, a score and the line end are short and often of a known
-        // length: written without a call.
-        switch (s.size()) {
-        case 1:
-            *o_ = s[0];
-            break;
-        case 2:
-            std::memcpy(o_, s.data(), 2);
-            break;
-        case 3:
-            std::memcpy(o_, s.data(), 3);
-            break;
-        case 8:
-            std::memcpy(o_, s.data(), 8);
-            break;
-        default:
-            std::memcpy(o_, s.data(), s.size());
+    void Ajoute(std::string_view s) {
+        while (!s.empty()) {
+            const size_t n = std::min(s.size(), static_cast<size_t>(debut_.get() + Taille - o_));
+            std::memcpy(o_, s.data(), n);
+            s.remove_prefix(n);
+            Avance(o_ + n);
         }
-        o_ += s.size();
-        return *this;
+    }
+    void Vide() {
+        if (o_ != debut_.get())
+            bon_ = bon_ && destination_.Ecrit(std::string_view(debut_.get(), o_ - debut_.get()));
+        o_ = debut_.get();
     }
 
   private:
+    Destination& destination_;
+    std::unique_ptr<char[]> debut_;
     char* o_;
+    bool bon_ = true;
 };
 
-} // namespace
+// A text followed by 32 readable bytes, copied 32 bytes at a time: most are shorter.
+struct Copiable {
+    const char* p = nullptr;
+    size_t taille = 0;
+    size_t size() const { return taille; }
+    // o must have room for 31 bytes more.
+    char* CopieA(char* o) const {
+        for (size_t i = 0; i == 0 || i < taille; i += 32)
+            std::memcpy(o + i, p + i, 32);
+        return o + taille;
+    }
+};
 
-std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string_view debut,
-                                std::string_view separateur, const Progression& progression,
-                                bool* aucun, bool* interrompu, long* compte) {
+// A text kept with the 32 bytes that make it Copiable.
+class Morceau {
+  public:
+    Morceau() = default;
+    explicit Morceau(std::string_view t) { Affecte(t); }
+    void Affecte(std::string_view t) {
+        t_.assign(t);
+        t_.append(32, '\0');
+        taille_ = t.size();
+    }
+    std::string_view Vue() const { return std::string_view(t_.data(), taille_); }
+    size_t size() const { return taille_; }
+    char* CopieA(char* o) const { return Copiable{t_.data(), taille_}.CopieA(o); }
+
+  private:
+    std::string t_ = std::string(32, '\0');
+    size_t taille_ = 0;
+};
+
+// The up to 8 bytes at p (n of them, 8 readable) as a number, the others 0.
+std::uint64_t octets(const char* p, size_t n) {
+    std::uint64_t v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, p, 8);
+        return n >= 8 ? v : v & ((std::uint64_t{1} << (8 * n)) - 1);
+    } else {
+        std::memcpy(&v, p, std::min<size_t>(n, 8));
+        return v;
+    }
+}
+
+// At most 8 digits, with 8 bytes readable from the start.
+bool huitChiffres(std::string_view v) {
+    if (v.size() > 8)
+        return false;
+    constexpr std::uint64_t zeros = 0x3030303030303030ull, hauts = 0xF0F0F0F0F0F0F0F0ull;
+    const std::uint64_t x =
+        octets(v.data(), v.size()) ^ octets(reinterpret_cast<const char*>(&zeros), v.size());
+    return (x & hauts) == 0 && ((x + 0x0606060606060606ull) & hauts) == 0;
+}
+
+// A score of 0 … 100 as three digits, "000" … "100".
+struct TroisChiffres {
+    char c[101][4];
+    constexpr TroisChiffres() : c{} {
+        for (int s = 0; s <= 100; ++s) {
+            c[s][0] = static_cast<char>('0' + s / 100);
+            c[s][1] = static_cast<char>('0' + s / 10 % 10);
+            c[s][2] = static_cast<char>('0' + s % 10);
+        }
+    }
+};
+constexpr TroisChiffres troisChiffres;
+
+// TitresFormes for the usual short lesson and exercise of a line that has 16 bytes readable
+// past each: the pair packed in three numbers, found again by comparing them; the columns
+// kept one after the other, each Copiable.
+class TitresCourts {
+  public:
+    explicit TitresCourts(TitresFormes& titres) : titres_(titres), table_(256) {}
+    // The columns, or none (p null) when the pair does not fit.
+    Copiable Colonnes(std::string_view lecon, std::string_view exercice) {
+        if (lecon.size() > 16 || exercice.size() > 7)
+            return {};
+        const Cle c{octets(lecon.data(), lecon.size()),
+                    lecon.size() > 8 ? octets(lecon.data() + 8, lecon.size() - 8) : 0,
+                    octets(exercice.data(), exercice.size()) |
+                        (static_cast<std::uint64_t>(lecon.size() | exercice.size() << 5) << 56)};
+        const size_t masque = table_.size() - 1;
+        for (size_t i = c.hache() & masque;; i = (i + 1) & masque) {
+            const Entree& e = table_[i];
+            if (e.occupee && e.cle == c)
+                return {colonnes_.data() + e.debut, e.taille};
+            if (!e.occupee)
+                return ajoute(i, c, titres_.Colonnes(lecon, exercice));
+        }
+    }
+
+  private:
+    struct Cle {
+        std::uint64_t a = 0, b = 0, c = 0;
+        bool operator==(const Cle&) const = default;
+        size_t hache() const {
+            const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^
+                                    (c * 0x165667B19E3779F9ull);
+            return static_cast<size_t>(h ^ (h >> 32));
+        }
+    };
+    struct Entree {
+        Cle cle;
+        std::uint32_t debut = 0, taille = 0;
+        bool occupee = false;
+    };
+    Copiable ajoute(size_t i, const Cle& c, std::string_view colonnes) {
+        Entree& e = table_[i];
+        e.occupee = true;
+        e.cle = c;
+        e.debut = static_cast<std::uint32_t>(colonnes_.size());
+        e.taille = static_cast<std::uint32_t>(colonnes.size());
+        colonnes_ += colonnes;
+        colonnes_.append(32, '\0');
+        const Copiable r{colonnes_.data() + e.debut, e.taille};
+        if (++occupees_ * 2 > table_.size())
+            agrandit();
+        return r;
+    }
+    void agrandit() {
+        std::vector<Entree> ancienne(table_.size() * 2);
+        ancienne.swap(table_);
+        const size_t masque = table_.size() - 1;
+        for (const Entree& e : ancienne) {
+            if (!e.occupee)
+                continue;
+            size_t i = e.cle.hache() & masque;
+            while (table_[i].occupee)
+                i = (i + 1) & masque;
+            table_[i] = e;
+        }
+    }
+
+    TitresFormes& titres_;
+    std::vector<Entree> table_;
+    std::string colonnes_;
+    size_t occupees_ = 0;
+};
+
+// Every result dated on or after debut of every pupil file, to the destination. Returns
+// false when the destination failed.
+bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
+                    std::string_view separateur, const Progression& progression, bool* aucun,
+                    bool* interrompu, long* compte, Destination& destination) {
     const std::vector<std::string> fichiers = ListeFichiers(bilans, "*elv.txt");
     if (aucun)
         *aucun = fichiers.empty();
     if (interrompu)
         *interrompu = false;
     if (fichiers.empty())
-        return {};
+        return true;
     static const char* const entete[] = {"Groupe",
                                          "\xC9l\xE8ve",
                                          "Date",
@@ -291,19 +448,30 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
         t += entete[i];
     }
     t += CRLF;
+    Tampon tampon(destination);
+    tampon.Ajoute(t);
+    size_t ecrits = t.size();
     const FormeChamps forme(separateur);
     TitresFormes titres(forme);
+    TitresCourts titresCourts(titres);
     LecteurResultat lecteur;
+    const AvantDate avant(debut);
+    // A written line goes out by fixed-size copies when its date, counts and score, all
+    // digits, are copied as they stand, and the separator is short.
+    const bool chiffresTelsQuels = forme.TelQuel("0123456789") && separateur.size() <= 32;
+    const Morceau sep(separateur);
     std::map<std::string, std::string> groupes;
     long lignes = 0;
     std::string contenu;
-    std::string debutLigne; // the group and the pupil, formatted once per pupil
+    Morceau debutLigne; // the group and the pupil, formatted once per pupil
     for (size_t i = 0; i < fichiers.size(); ++i) {
         if (progression && !progression(i, fichiers.size())) {
             if (interrompu)
                 *interrompu = true;
-            return {};
+            return true;
         }
+        if (!tampon.Bon())
+            return false;
         const std::string& nomFichier = fichiers[i];
         const std::string code = nomFichier.substr(0, 2);
         auto g = groupes.find(code);
@@ -316,70 +484,143 @@ std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string
         }
         if (!LitFichier(bilans / CheminDe(nomFichier), contenu))
             continue;
-        // The file is about as long as the pupil files; reserved ahead, it is not copied as
-        // it grows.
-        if (t.capacity() < t.size() + contenu.size() * 2)
-            t.reserve(t.size() + contenu.size() * 5 / 4 * (fichiers.size() - i));
-        debutLigne.clear();
-        forme.Ajoute(debutLigne, g->second, true);
-        forme.Ajoute(debutLigne, "");
-        PourChaqueLigne(contenu, [&](std::string_view ligne) {
-            if (ligne.empty())
-                return;
-            if (ligne.starts_with("[_NOM]")) {
-                debutLigne.clear();
-                forme.Ajoute(debutLigne, g->second, true);
-                forme.Ajoute(debutLigne, VueSansEspaces(ligne.substr(6)));
-                return;
+        destination.Prevoit(ecrits, contenu.size(), fichiers.size() - i);
+        const auto debutPour = [&](std::string_view eleve) {
+            t.clear();
+            forme.Ajoute(t, g->second, true);
+            forme.Ajoute(t, eleve);
+            debutLigne.Affecte(t);
+        };
+        debutPour("");
+        size_t pos = 0;
+        std::string_view ligne;
+        VueResultat r;
+        while (pos < contenu.size()) {
+            const LecteurResultat::Sorte sorte = lecteur.LigneSuivante(contenu, pos, ligne, r);
+            if (sorte == LecteurResultat::Sorte::Autre) {
+                if (ligne.starts_with("[_NOM]"))
+                    debutPour(VueSansEspaces(ligne.substr(6)));
+                continue;
             }
-            if (!EstLigneResultat(ligne))
-                return;
-            const VueResultat r = lecteur.Lit(ligne);
-            if (!EstDateValide(r.date) || r.date < debut)
-                return;
-            const long s = ScoreBilan(r);
-            const char chiffres[3] = {static_cast<char>('0' + s / 100),
-                                      static_cast<char>('0' + s / 10 % 10),
-                                      static_cast<char>('0' + s % 10)};
-            const std::string_view score(chiffres, 3);
-            const std::string& colonnes = titres.Colonnes(r.lecon, r.exercice);
-            const std::string_view valeurs[] = {r.date,    r.niveau,   r.items, r.justes,
-                                                r.fausses, r.secondes, score};
-            size_t longueur = debutLigne.size() + colonnes.size() + CRLF.size();
-            bool telsQuels = true;
-            for (std::string_view v : valeurs) {
-                longueur += separateur.size() + v.size();
-                telsQuels = telsQuels && forme.TelQuel(v);
-            }
+            if (!EstDateValide(r.date) || avant(r.date))
+                continue;
             ++lignes;
-            if (telsQuels) {
-                Ajout a(t, longueur);
-                a << debutLigne << separateur << r.date << colonnes;
-                for (size_t k = 1; k < std::size(valeurs); ++k)
-                    a << separateur << valeurs[k];
-                a << CRLF;
-                return;
+            const char* const score = troisChiffres.c[lecteur.Score(r)];
+            const std::string_view valeurs[] = {r.niveau, r.items, r.justes, r.fausses, r.secondes};
+            if (sorte == LecteurResultat::Sorte::Ecrite && chiffresTelsQuels &&
+                debutLigne.size() + 8 * sep.size() <= Tampon::Marge / 2) {
+                const Copiable colonnes = titresCourts.Colonnes(r.lecon, r.exercice);
+                // Counts of up to 8 digits, copied as they stand.
+                bool telsQuels = colonnes.p && colonnes.size() <= Tampon::Marge / 4;
+                for (std::string_view v : valeurs)
+                    telsQuels &= huitChiffres(v);
+                if (telsQuels) {
+                    // The date's 8 digits and the values are in the line, which has 16
+                    // readable bytes past its end.
+                    char* o = debutLigne.CopieA(tampon.Place());
+                    const auto separe = [&] {
+                        if (sep.size() == 1)
+                            *o++ = separateur[0];
+                        else
+                            o = sep.CopieA(o);
+                    };
+                    separe();
+                    std::memcpy(o, r.date.data(), 8);
+                    o = colonnes.CopieA(o + 8);
+                    for (std::string_view v : valeurs) {
+                        separe();
+                        std::memcpy(o, v.data(), 8);
+                        o += v.size();
+                    }
+                    separe();
+                    std::memcpy(o, score, 3);
+                    std::memcpy(o + 3, "\r\n", 2);
+                    ecrits += static_cast<size_t>(o + 5 - tampon.Place());
+                    tampon.Avance(o + 5);
+                    continue;
+                }
             }
-            t += debutLigne;
+            t.assign(debutLigne.Vue());
             forme.Ajoute(t, r.date);
-            t += colonnes;
-            for (size_t k = 1; k < std::size(valeurs); ++k)
-                forme.Ajoute(t, valeurs[k]);
+            t += titres.Colonnes(r.lecon, r.exercice);
+            for (std::string_view v : valeurs)
+                forme.Ajoute(t, v);
+            forme.Ajoute(t, std::string_view(score, 3));
             t += CRLF;
-        });
+            ecrits += t.size();
+            tampon.Ajoute(t);
+        }
     }
     if (progression)
         progression(fichiers.size(), fichiers.size());
     if (compte)
         *compte = lignes;
+    tampon.Vide();
+    return tampon.Bon();
+}
+
+// The text in memory, room made ahead so that it is not copied as it grows.
+class VersTexte : public Destination {
+  public:
+    explicit VersTexte(std::string& t) : t_(t) {}
+    // The files are about as long as the lines they give.
+    void Prevoit(size_t faits, size_t fichier, size_t restants) override {
+        if (t_.capacity() < faits + fichier * 2)
+            t_.reserve(faits + fichier * 5 / 4 * restants);
+    }
+    bool Ecrit(std::string_view morceau) override {
+        t_ += morceau;
+        return true;
+    }
+
+  private:
+    std::string& t_;
+};
+
+// The documents file, written as the text is made: named and opened at the first piece, so
+// that nothing is made when there is no pupil file.
+class VersFichier : public Destination {
+  public:
+    bool Ecrit(std::string_view morceau) override {
+        if (!ecriture_) {
+            fichier_ = FichierDocument(DateResultat(std::chrono::system_clock::now()),
+                                       "_Bilan_General_", ".csv");
+            std::error_code ec;
+            std::filesystem::create_directories(fichier_.parent_path(), ec);
+            ecriture_.emplace(fichier_);
+        }
+        return ecriture_->Ajoute(morceau);
+    }
+    bool Termine() { return ecriture_ && ecriture_->Termine(); }
+    const std::filesystem::path& Fichier() const { return fichier_; }
+
+  private:
+    std::filesystem::path fichier_;
+    std::optional<EcritureAtomique> ecriture_;
+};
+
+} // namespace
+
+std::string TexteTableurGeneral(const std::filesystem::path& bilans, std::string_view debut,
+                                std::string_view separateur, const Progression& progression,
+                                bool* aucun, bool* interrompu, long* compte) {
+    std::string t;
+    VersTexte destination(t);
+    bool coupe = false;
+    ExporteGeneral(bilans, debut, separateur, progression, aucun, &coupe, compte, destination);
+    if (interrompu)
+        *interrompu = coupe;
+    if (coupe)
+        return {};
     return t;
 }
 
 ExportGeneral ExporteTableurGeneral(std::string_view debut, const Progression& progression) {
     ExportGeneral e;
     bool aucun = false, interrompu = false;
-    const std::string t = TexteTableurGeneral(LesDossiers().bilans, debut, RendSeparateur(),
-                                              progression, &aucun, &interrompu, &e.lignes);
+    VersFichier destination;
+    const bool ecrit = ExporteGeneral(LesDossiers().bilans, debut, RendSeparateur(), progression,
+                                      &aucun, &interrompu, &e.lignes, destination);
     if (aucun) {
         e.etat = EtatExport::AucunBilan;
         return e;
@@ -388,9 +629,8 @@ ExportGeneral ExporteTableurGeneral(std::string_view debut, const Progression& p
         e.etat = EtatExport::Interrompu;
         return e;
     }
-    e.fichier =
-        FichierDocument(DateResultat(std::chrono::system_clock::now()), "_Bilan_General_", ".csv");
-    e.etat = EcritDocument(e.fichier, t) ? EtatExport::Ecrit : EtatExport::Echec;
+    e.etat = ecrit && destination.Termine() ? EtatExport::Ecrit : EtatExport::Echec;
+    e.fichier = destination.Fichier();
     return e;
 }
 

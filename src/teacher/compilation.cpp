@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <tuple>
 #include <unordered_map>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "app/fichiers.h"
 #include "app/messages.h"
@@ -113,12 +120,23 @@ class IdsSyllabes {
             cle = static_cast<std::uint64_t>(ecrits_.Id(ecrit)) << 32 |
                   static_cast<std::uint32_t>(sons_.Id(son));
         const int complet = complets_.Id(cle);
-        if (static_cast<size_t>(complet) == ecritDe_.size())
+        if (static_cast<size_t>(complet) == ecritDe_.size()) {
             ecritDe_.push_back(ecrits_.Id(ecrit));
+            sources_.push_back({ecrit, son, fin});
+        }
         return {ecritDe_[static_cast<size_t>(complet)], complet};
     }
     int Ecrits() const { return ecrits_.Taille(); }
     int Complets() const { return complets_.Taille(); }
+    int Ecrit(int complet) const { return ecritDe_[static_cast<size_t>(complet)]; }
+    // The ids of another table's syllables in this one, which learns those it lacks.
+    std::vector<int> Traduit(const IdsSyllabes& autre) {
+        std::vector<int> ids;
+        ids.reserve(autre.sources_.size());
+        for (const Source& s : autre.sources_)
+            ids.push_back(Id(s.ecrit, s.son, s.fin).second);
+        return ids;
+    }
 
   private:
     // The bytes of a piece of up to seven, first byte lowest; read in one go when the text
@@ -137,8 +155,46 @@ class IdsSyllabes {
     }
     Pieces ecrits_, sons_;
     TableIds complets_;
-    std::vector<int> ecritDe_; // per syllable
+    // Per syllable: its written piece, and where it was first met.
+    std::vector<int> ecritDe_;
+    struct Source {
+        std::string_view ecrit, son;
+        const char* fin;
+    };
+    std::vector<Source> sources_;
 };
+
+// a here and b on a second thread when the machine has one; an exception of either is thrown
+// here once both are done.
+template <class A, class B> void CoteACote(A&& a, B&& b) {
+    std::exception_ptr erreur;
+    std::thread autre;
+    if (std::thread::hardware_concurrency() > 1) {
+        try {
+            autre = std::thread([&] {
+                try {
+                    b();
+                } catch (...) {
+                    erreur = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    if (!autre.joinable())
+        b();
+    try {
+        a();
+    } catch (...) {
+        if (autre.joinable())
+            autre.join();
+        throw;
+    }
+    if (autre.joinable())
+        autre.join();
+    if (erreur)
+        std::rethrow_exception(erreur);
+}
 
 // Position of the rang-th element not excluded (exclus sorted, distinct). Once an element
 // is above the position so far, all the next ones are: the loop needs no branch, which the
@@ -176,6 +232,32 @@ int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
     return kDonneursMax;
 }
 
+constexpr size_t kGrandePage = size_t{2} << 20;
+
+// Asks for large pages over the whole large pages that a buffer spans, where the system
+// offers them: each page fault then maps 2 MB, and filling a buffer of megabytes costs a few
+// faults instead of hundreds.
+void PagesLarges(const void* debut, size_t taille) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const auto a = (reinterpret_cast<std::uintptr_t>(debut) + kGrandePage - 1) & ~(kGrandePage - 1);
+    const auto b = (reinterpret_cast<std::uintptr_t>(debut) + taille) & ~(kGrandePage - 1);
+    if (b > a)
+        madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+#else
+    (void)debut;
+    (void)taille;
+#endif
+}
+
+// n elements of a vector, on large pages when they fill some.
+template <class T> void Taille(std::vector<T>& v, size_t n) {
+    if (n * sizeof(T) >= kGrandePage) {
+        v.reserve(n + kGrandePage / sizeof(T));
+        PagesLarges(v.data(), v.capacity() * sizeof(T));
+    }
+    v.resize(n);
+}
+
 // Bytes that a text keeps to spare past its end for Copie.
 constexpr size_t kMarge = 16;
 
@@ -199,43 +281,90 @@ int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2) {
     return n;
 }
 
-SyllabesBase::SyllabesBase(const ListeTriee& base) {
+// A part of the base read on its own: its words, their texts, and ids of its own.
+struct alignas(64) SyllabesBase::Lecture {
     IdsSyllabes ids;
+    std::vector<Mot> mots;
+    std::string noms, sansPoints;
+    std::vector<std::uint32_t> debutsNoms, debutsSansPoints;
     std::vector<int> tailleGroupe;
-    mots_.reserve(static_cast<size_t>(base.Taille()));
-    for (int i = 0; i < base.Taille(); ++i) {
+    bool suite = false; // its first record is in the group of the record before it
+};
+
+void SyllabesBase::Lit(const ListeTriee& base, int premier, int fin, Lecture& l) {
+    l.mots.reserve(static_cast<size_t>(fin - premier));
+    for (int i = premier; i < fin; ++i) {
         const std::string& entree = base[i];
         // The list is sorted as text ignoring case, so records equal ignoring case are
         // neighbours.
-        if (i == 0 || !EgalSansCasse(base[i - 1], entree))
-            tailleGroupe.push_back(0);
+        const bool nouveau = i == 0 || !EgalSansCasse(base[i - 1], entree);
+        if (nouveau || l.tailleGroupe.empty()) {
+            l.suite = !nouveau;
+            l.tailleGroupe.push_back(0);
+        }
         std::string_view sso[kPlaces + 1], ssp[kPlaces + 1];
         const std::string_view champ = ChampMot(entree, "[SSO]");
         const int n = Morceaux(champ, sso);
         // Two to five syllables, as many spoken as written.
         if (n < 2 || n > kPlaces || Morceaux(ChampMot(entree, "[SSP]"), ssp) != n)
             continue;
-        Mot& m = mots_.emplace_back();
+        Mot& m = l.mots.emplace_back();
         m.syllabes = n;
         for (int j = 0; j < n; ++j)
             std::tie(m.ecrit[j], m.complet[j]) =
-                ids.Id(sso[j], ssp[j], entree.data() + entree.size() + 1);
-        m.groupe = static_cast<int>(tailleGroupe.size()) - 1;
-        ++tailleGroupe.back();
-        debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
-        noms_ += ChampMot(entree, "[MOT]");
-        debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
+                l.ids.Id(sso[j], ssp[j], entree.data() + entree.size() + 1);
+        m.groupe = static_cast<int>(l.tailleGroupe.size()) - 1;
+        ++l.tailleGroupe.back();
+        l.debutsNoms.push_back(static_cast<std::uint32_t>(l.noms.size()));
+        l.noms += ChampMot(entree, "[MOT]");
+        l.debutsSansPoints.push_back(static_cast<std::uint32_t>(l.sansPoints.size()));
         for (int j = 0; j < n; ++j)
-            sansPoints_ += sso[j];
+            l.sansPoints += sso[j];
         m.repete = false;
         for (int x = 0; x < n; ++x)
             for (int y = x + 1; y < n; ++y)
                 m.repete |= m.ecrit[x] == m.ecrit[y];
     }
-    debutsNoms_.push_back(static_cast<std::uint32_t>(noms_.size()));
-    debutsSansPoints_.push_back(static_cast<std::uint32_t>(sansPoints_.size()));
-    noms_.append(kMarge, ' ');
-    sansPoints_.append(kMarge, ' ');
+}
+
+SyllabesBase::SyllabesBase(const ListeTriee& base) {
+    // Read in two halves side by side, then the second's ids, groups and texts joined to
+    // the first's.
+    Lecture l, suite;
+    const int moitie = base.Taille() / 2;
+    CoteACote([&] { Lit(base, 0, moitie, l); }, [&] { Lit(base, moitie, base.Taille(), suite); });
+    IdsSyllabes& ids = l.ids;
+    const std::vector<int> complets = ids.Traduit(suite.ids);
+    const int decalage = static_cast<int>(l.tailleGroupe.size()) - suite.suite;
+    if (suite.suite)
+        l.tailleGroupe.back() += suite.tailleGroupe[0];
+    l.tailleGroupe.insert(l.tailleGroupe.end(), suite.tailleGroupe.begin() + suite.suite,
+                          suite.tailleGroupe.end());
+    for (Mot& m : suite.mots) {
+        for (int j = 0; j < m.syllabes; ++j) {
+            m.complet[j] = complets[static_cast<size_t>(m.complet[j])];
+            m.ecrit[j] = ids.Ecrit(m.complet[j]);
+        }
+        m.groupe += decalage;
+    }
+    mots_ = std::move(l.mots);
+    mots_.insert(mots_.end(), suite.mots.begin(), suite.mots.end());
+    const auto joint = [](std::string& texte, std::vector<std::uint32_t>& debuts,
+                          const std::string& texteSuite,
+                          const std::vector<std::uint32_t>& debutsSuite) {
+        for (const std::uint32_t d : debutsSuite)
+            debuts.push_back(static_cast<std::uint32_t>(texte.size()) + d);
+        texte += texteSuite;
+        debuts.push_back(static_cast<std::uint32_t>(texte.size()));
+        texte.append(kMarge, ' ');
+    };
+    noms_ = std::move(l.noms);
+    debutsNoms_ = std::move(l.debutsNoms);
+    joint(noms_, debutsNoms_, suite.noms, suite.debutsNoms);
+    sansPoints_ = std::move(l.sansPoints);
+    debutsSansPoints_ = std::move(l.debutsSansPoints);
+    joint(sansPoints_, debutsSansPoints_, suite.sansPoints, suite.debutsSansPoints);
+    const std::vector<int>& tailleGroupe = l.tailleGroupe;
     groupes_ = static_cast<int>(tailleGroupe.size());
     for (Mot& m : mots_) {
         m.multiple = tailleGroupe[static_cast<size_t>(m.groupe)] > 1;
@@ -250,8 +379,12 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             n += m.ecrit[x] == m.ecrit[j];
         return n == 1;
     };
-    for (int p = 0; p < 2; ++p) {
+    // Per pass, word and place: its position in the list of that syllable; −1 where it is
+    // not listed.
+    std::vector<int> positions[2];
+    const auto listes = [&](int p) {
         Passe& passe = passes_[p];
+        positions[p].assign(mots_.size() * kPlaces, -1);
         const size_t cles = static_cast<size_t>(ids.Complets()) * (p ? 1 : kPlaces);
         passe.debuts.assign(cles + 1, 0);
         passe.debutsMultiples.assign(cles + 1, 0);
@@ -272,17 +405,17 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
         std::vector<int> rempliMultiples(passe.debutsMultiples.begin(),
                                          passe.debutsMultiples.end() - 1);
         for (int w = 0; w < Total(); ++w) {
-            Mot& m = mots_[static_cast<size_t>(w)];
+            const Mot& m = mots_[static_cast<size_t>(w)];
             for (int j = 0; j < m.syllabes; ++j) {
-                m.position[p][j] = -1;
                 if (!listee(m, j))
                     continue;
                 const auto cle = static_cast<size_t>(Cle(p == 1, m, j));
-                m.position[p][j] = rempli[cle] - passe.debuts[cle];
+                const int position = rempli[cle] - passe.debuts[cle];
+                positions[p][static_cast<size_t>(w) * kPlaces + static_cast<size_t>(j)] = position;
                 liste[static_cast<size_t>(rempli[cle]++)] = w;
                 if (m.multiple)
-                    passe.multiples[static_cast<size_t>(rempliMultiples[cle]++)] = {
-                        m.position[p][j], m.groupe};
+                    passe.multiples[static_cast<size_t>(rempliMultiples[cle]++)] = {position,
+                                                                                    m.groupe};
             }
         }
         // The names in list order: a syllable's donors lie side by side.
@@ -297,7 +430,7 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
             Copie(passe.noms.data() + passe.debutsNoms[i], noms_.data() + debutsNoms_[w],
                   debutsNoms_[w + 1] - debutsNoms_[w]);
         }
-    }
+    };
 
     // The words holding two different written pieces a < b, gathered by pair so that a
     // target reads no other word's record: bucketed first under b, then moved in that order
@@ -306,68 +439,89 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     struct Paire {
         int complet[2];     // the syllables holding a and b
         int position[2][2]; // per pass: their positions in the lists
+        int mot;
         signed char place[2];
     };
     const auto chaquePaire = [&](auto&& f) {
         int o = 0;
-        for (const Mot& m : mots_)
+        for (size_t w = 0; w < mots_.size(); ++w) {
+            const Mot& m = mots_[w];
             for (int x = 0; x < m.syllabes; ++x)
                 for (int y = x + 1; y < m.syllabes; ++y)
                     if (m.ecrit[x] != m.ecrit[y])
-                        f(m, o++, m.ecrit[x] < m.ecrit[y] ? x : y,
+                        f(m, static_cast<int>(w), o++, m.ecrit[x] < m.ecrit[y] ? x : y,
                           m.ecrit[x] < m.ecrit[y] ? y : x);
-    };
-    std::vector<int> debutsBas(static_cast<size_t>(ids.Ecrits()) + 1, 0);
-    std::vector<int> debutsHaut(debutsBas.size(), 0);
-    std::vector<int> premierePaire(mots_.size() + 1, 0);
-    for (size_t w = 0; w < mots_.size(); ++w) {
-        const Mot& m = mots_[w];
-        premierePaire[w + 1] = premierePaire[w];
-        for (int x = 0; x < m.syllabes; ++x)
-            for (int y = x + 1; y < m.syllabes; ++y)
-                if (m.ecrit[x] != m.ecrit[y]) {
-                    ++premierePaire[w + 1];
-                    ++debutsBas[static_cast<size_t>(std::min(m.ecrit[x], m.ecrit[y])) + 1];
-                    ++debutsHaut[static_cast<size_t>(std::max(m.ecrit[x], m.ecrit[y])) + 1];
-                }
-    }
-    for (size_t a = 1; a < debutsBas.size(); ++a) {
-        debutsBas[a] += debutsBas[a - 1];
-        debutsHaut[a] += debutsHaut[a - 1];
-    }
-    const auto nombrePaires = static_cast<size_t>(premierePaire.back());
-    std::vector<Paire> parNumero(nombrePaires);
-    std::vector<int> bas(nombrePaires), haut(nombrePaires), parHaut(nombrePaires);
-    chaquePaire([&](const Mot& m, int o, int x, int y) {
-        const auto i = static_cast<size_t>(o);
-        parNumero[i] = {{m.complet[x], m.complet[y]},
-                        {{m.position[0][x], m.position[0][y]}, {m.position[1][x], m.position[1][y]}},
-                        {static_cast<signed char>(x), static_cast<signed char>(y)}};
-        bas[i] = m.ecrit[x];
-        haut[i] = m.ecrit[y];
-        parHaut[static_cast<size_t>(debutsHaut[static_cast<size_t>(m.ecrit[y])]++)] = o;
-    });
-    std::vector<Paire> paires(nombrePaires);
-    std::vector<int> numeros(nombrePaires);
-    {
-        std::vector<int> rempli(debutsBas.begin(), debutsBas.end() - 1);
-        for (const int o : parHaut) {
-            const auto i = static_cast<size_t>(rempli[static_cast<size_t>(bas[static_cast<size_t>(o)])]++);
-            paires[i] = parNumero[static_cast<size_t>(o)];
-            numeros[i] = o;
         }
-    }
-    // Each numbered pair's run of words holding both pieces.
-    std::vector<std::pair<int, int>> plages(nombrePaires);
-    for (size_t i = 0, fin; i < nombrePaires; i = fin) {
-        const int b = haut[static_cast<size_t>(numeros[i])];
-        const int a = bas[static_cast<size_t>(numeros[i])];
-        for (fin = i + 1; fin < nombrePaires && haut[static_cast<size_t>(numeros[fin])] == b &&
-                          bas[static_cast<size_t>(numeros[fin])] == a;)
-            ++fin;
-        for (size_t r = i; r < fin; ++r)
-            plages[static_cast<size_t>(numeros[r])] = {static_cast<int>(i), static_cast<int>(fin)};
-    }
+    };
+    // Built while the lists are; the pairs' positions in the lists filled in afterwards.
+    std::vector<int> premierePaire(mots_.size() + 1, 0);
+    std::vector<Paire> paires;
+    std::vector<std::pair<int, int>> plages;
+    const auto chercheLesPaires = [&] {
+        std::vector<int> debutsBas(static_cast<size_t>(ids.Ecrits()) + 1, 0);
+        std::vector<int> debutsHaut(debutsBas.size(), 0);
+        for (size_t w = 0; w < mots_.size(); ++w) {
+            const Mot& m = mots_[w];
+            premierePaire[w + 1] = premierePaire[w];
+            for (int x = 0; x < m.syllabes; ++x)
+                for (int y = x + 1; y < m.syllabes; ++y)
+                    if (m.ecrit[x] != m.ecrit[y]) {
+                        ++premierePaire[w + 1];
+                        ++debutsBas[static_cast<size_t>(std::min(m.ecrit[x], m.ecrit[y])) + 1];
+                        ++debutsHaut[static_cast<size_t>(std::max(m.ecrit[x], m.ecrit[y])) + 1];
+                    }
+        }
+        for (size_t a = 1; a < debutsBas.size(); ++a) {
+            debutsBas[a] += debutsBas[a - 1];
+            debutsHaut[a] += debutsHaut[a - 1];
+        }
+        const auto nombrePaires = static_cast<size_t>(premierePaire.back());
+        std::vector<Paire> parNumero;
+        Taille(parNumero, nombrePaires);
+        std::vector<int> bas(nombrePaires), haut(nombrePaires), parHaut(nombrePaires);
+        chaquePaire([&](const Mot& m, int w, int o, int x, int y) {
+            const auto i = static_cast<size_t>(o);
+            parNumero[i] = {{m.complet[x], m.complet[y]},
+                            {},
+                            w,
+                            {static_cast<signed char>(x), static_cast<signed char>(y)}};
+            bas[i] = m.ecrit[x];
+            haut[i] = m.ecrit[y];
+            parHaut[static_cast<size_t>(debutsHaut[static_cast<size_t>(m.ecrit[y])]++)] = o;
+        });
+        Taille(paires, nombrePaires);
+        std::vector<int> numeros(nombrePaires);
+        {
+            std::vector<int> rempli(debutsBas.begin(), debutsBas.end() - 1);
+            for (const int o : parHaut) {
+                const auto i =
+                    static_cast<size_t>(rempli[static_cast<size_t>(bas[static_cast<size_t>(o)])]++);
+                paires[i] = parNumero[static_cast<size_t>(o)];
+                numeros[i] = o;
+            }
+        }
+        // Each numbered pair's run of words holding both pieces.
+        plages.resize(nombrePaires);
+        for (size_t i = 0, fin; i < nombrePaires; i = fin) {
+            const int b = haut[static_cast<size_t>(numeros[i])];
+            const int a = bas[static_cast<size_t>(numeros[i])];
+            for (fin = i + 1; fin < nombrePaires && haut[static_cast<size_t>(numeros[fin])] == b &&
+                              bas[static_cast<size_t>(numeros[fin])] == a;)
+                ++fin;
+            for (size_t r = i; r < fin; ++r)
+                plages[static_cast<size_t>(numeros[r])] = {static_cast<int>(i),
+                                                           static_cast<int>(fin)};
+        }
+    };
+    CoteACote(chercheLesPaires, [&] {
+        listes(0);
+        listes(1);
+    });
+    for (Paire& e : paires)
+        for (int p = 0; p < 2; ++p)
+            for (int cote = 0; cote < 2; ++cote)
+                e.position[p][cote] = positions[p][static_cast<size_t>(e.mot) * kPlaces +
+                                                   static_cast<size_t>(e.place[cote])];
 
     // For each target, the positions that are not donors for each of its syllables, in both
     // passes: the word itself, and the words of its pairs' runs holding that syllable (at the
@@ -375,75 +529,87 @@ SyllabesBase::SyllabesBase(const ListeTriee& base) {
     // gives them ascending and once each (a word holding three of the target's pieces comes
     // twice); an entry that does not count marks the spare bit past the list, so that the
     // walk needs no branch.
-    std::vector<std::uint64_t> marques;
-    for (int p = 0; p < 2; ++p)
-        passes_[p].exclus.reserve(4 * mots_.size() * kPlaces);
-    for (size_t t = 0; t < mots_.size(); ++t) {
-        const Mot& c = mots_[t];
-        if (c.repete)
-            continue;
-        int tailles[2][kPlaces];
-        std::uint64_t* bits[2][kPlaces];
-        size_t mots = 0;
+    // The targets [premier, fin) into sorties, per pass.
+    const auto exclut = [&](size_t premier, size_t fin, int partie) {
+        std::vector<std::uint64_t> marques;
+        // Filled apart, then moved in: two threads writing next to each other would share
+        // the cache lines of the vectors' ends.
+        std::vector<int> sorties[2];
         for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j) {
-                const auto cle = static_cast<size_t>(Cle(p == 1, c, j));
-                tailles[p][j] = passes_[p].debuts[cle + 1] - passes_[p].debuts[cle];
-                mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
-            }
-        // Every bit is cleared as it is read: the bitmaps start blank.
-        if (marques.size() < mots)
-            marques.resize(mots, 0);
-        mots = 0;
-        for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j) {
-                bits[p][j] = marques.data() + mots;
-                mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
-            }
-        const auto marque = [&](int p, int j, bool compte, int position) {
-            const int i = compte ? position : tailles[p][j];
-            bits[p][j][i / 64] |= std::uint64_t{1} << (i % 64);
-        };
-        for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j)
-                marque(p, j, true, c.position[p][j]);
-        auto o = static_cast<size_t>(premierePaire[t]);
-        for (int x = 0; x < c.syllabes; ++x)
-            for (int y = x + 1; y < c.syllabes; ++y) {
-                const auto [debut, fin] = plages[o++];
-                // A run of one entry holds the word alone.
-                if (fin - debut < 2)
-                    continue;
-                const int places[2] = {c.ecrit[x] < c.ecrit[y] ? x : y,
-                                       c.ecrit[x] < c.ecrit[y] ? y : x};
-                for (int i = debut; i < fin; ++i) {
-                    const Paire& e = paires[static_cast<size_t>(i)];
-                    for (int cote = 0; cote < 2; ++cote) {
-                        const int j = places[cote];
-                        const bool tient = e.complet[cote] == c.complet[j];
-                        marque(1, j, tient && e.position[1][cote] >= 0, e.position[1][cote]);
-                        marque(0, j, tient && e.place[cote] == j && e.position[0][cote] >= 0,
-                               e.position[0][cote]);
+            sorties[p].reserve(4 * (fin - premier) * kPlaces);
+        for (size_t t = premier; t < fin; ++t) {
+            const Mot& c = mots_[t];
+            if (c.repete)
+                continue;
+            int tailles[2][kPlaces];
+            std::uint64_t* bits[2][kPlaces];
+            size_t mots = 0;
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j) {
+                    const auto cle = static_cast<size_t>(Cle(p == 1, c, j));
+                    tailles[p][j] = passes_[p].debuts[cle + 1] - passes_[p].debuts[cle];
+                    mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
+                }
+            // Every bit is cleared as it is read: the bitmaps start blank.
+            if (marques.size() < mots)
+                marques.resize(mots, 0);
+            mots = 0;
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j) {
+                    bits[p][j] = marques.data() + mots;
+                    mots += static_cast<size_t>(tailles[p][j]) / 64 + 1;
+                }
+            const auto marque = [&](int p, int j, bool compte, int position) {
+                const int i = compte ? position : tailles[p][j];
+                bits[p][j][i / 64] |= std::uint64_t{1} << (i % 64);
+            };
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j)
+                    marque(p, j, true, positions[p][t * kPlaces + static_cast<size_t>(j)]);
+            auto o = static_cast<size_t>(premierePaire[t]);
+            for (int x = 0; x < c.syllabes; ++x)
+                for (int y = x + 1; y < c.syllabes; ++y) {
+                    const auto [debut, fin] = plages[o++];
+                    // A run of one entry holds the word alone.
+                    if (fin - debut < 2)
+                        continue;
+                    const int places[2] = {c.ecrit[x] < c.ecrit[y] ? x : y,
+                                           c.ecrit[x] < c.ecrit[y] ? y : x};
+                    for (int i = debut; i < fin; ++i) {
+                        const Paire& e = paires[static_cast<size_t>(i)];
+                        for (int cote = 0; cote < 2; ++cote) {
+                            const int j = places[cote];
+                            const bool tient = e.complet[cote] == c.complet[j];
+                            marque(1, j, tient && e.position[1][cote] >= 0, e.position[1][cote]);
+                            marque(0, j, tient && e.place[cote] == j && e.position[0][cote] >= 0,
+                                   e.position[0][cote]);
+                        }
                     }
                 }
-            }
-        for (int p = 0; p < 2; ++p)
-            for (int j = 0; j < c.syllabes; ++j) {
-                auto& exclus = passes_[p].exclus;
-                const size_t compte = exclus.size();
-                exclus.push_back(0);
-                const int taille = tailles[p][j];
-                for (int k = 0; k <= taille / 64; ++k) {
-                    for (std::uint64_t b = bits[p][j][k]; b; b &= b - 1) {
-                        const int position = 64 * k + __builtin_ctzll(b);
-                        if (position < taille)
-                            exclus.push_back(position);
+            for (int p = 0; p < 2; ++p)
+                for (int j = 0; j < c.syllabes; ++j) {
+                    auto& exclus = sorties[p];
+                    const size_t compte = exclus.size();
+                    exclus.push_back(0);
+                    const int taille = tailles[p][j];
+                    for (int k = 0; k <= taille / 64; ++k) {
+                        for (std::uint64_t b = bits[p][j][k]; b; b &= b - 1) {
+                            const int position = 64 * k + __builtin_ctzll(b);
+                            if (position < taille)
+                                exclus.push_back(position);
+                        }
+                        bits[p][j][k] = 0;
                     }
-                    bits[p][j][k] = 0;
+                    exclus[compte] = static_cast<int>(exclus.size() - compte - 1);
                 }
-                exclus[compte] = static_cast<int>(exclus.size() - compte - 1);
-            }
-    }
+        }
+        for (int p = 0; p < 2; ++p)
+            passes_[p].exclus[partie] = std::move(sorties[p]);
+    };
+    // In two halves side by side.
+    const size_t milieu = mots_.size() / 2;
+    passes_[0].milieu = passes_[1].milieu = static_cast<int>(milieu);
+    CoteACote([&] { exclut(0, milieu, 0); }, [&] { exclut(milieu, mots_.size(), 1); });
 }
 
 CompilationSyllabes::CompilationSyllabes(const ListeTriee& base, bool toutePlace)
@@ -459,7 +625,13 @@ CompilationSyllabes::CompilationSyllabes(std::shared_ptr<const SyllabesBase> mot
     const size_t nom = 1 + mots_->debutsNoms_.back() / std::max<size_t>(1, ms.size());
     for (const Mot& m : ms)
         lignes += static_cast<size_t>(m.syllabes) * (1 + kDonneursMax * nom);
-    texte_.reserve(lignes + kMarge);
+    // A text of megabytes: a few large pages rather than hundreds of small ones.
+    if (lignes >= kGrandePage) {
+        texte_.reserve(lignes + kMarge + kGrandePage);
+        PagesLarges(texte_.data(), texte_.capacity());
+    } else {
+        texte_.reserve(lignes + kMarge);
+    }
 }
 
 void CompilationSyllabes::ExclutMultiples(int t, int j, int cle, const int*& exclus, int& n) {
@@ -493,6 +665,10 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
     if (Finie())
         return false;
     const int t = suivant_++;
+    if (t == passe_->milieu) {
+        partie_ = 1;
+        lus_ = 0;
+    }
     const Mot& cible = mots_->mots_[static_cast<size_t>(t)];
     // A written syllable that the word repeats: whoever holds it shares it twice.
     if (cible.repete)
@@ -500,7 +676,7 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
     const int* exclus[kPlaces];
     int nombreExclus[kPlaces], debuts[kPlaces], nombres[kPlaces];
     bool donneurs = true;
-    const int* lu = passe_->exclus.data() + lus_;
+    const int* lu = passe_->exclus[partie_].data() + lus_;
     for (int j = 0; j < cible.syllabes; ++j) {
         nombreExclus[j] = *lu++;
         exclus[j] = lu;
@@ -512,7 +688,7 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
         nombres[j] = passe_->debuts[static_cast<size_t>(cle) + 1] - debuts[j] - nombreExclus[j];
         donneurs &= nombres[j] > 0;
     }
-    lus_ = static_cast<size_t>(lu - passe_->exclus.data());
+    lus_ = static_cast<size_t>(lu - passe_->exclus[partie_].data());
     if (!donneurs)
         return true;
     // The kept donors, drawn syllable after syllable, then the line's length, so that the
@@ -526,8 +702,8 @@ bool CompilationSyllabes::Avance(Hasard& hasard) {
         nombres[j] = Gardes(nombres[j], hasard, gardes[j]);
         longueur += static_cast<size_t>(nombres[j]);
         for (int k = 0; k < nombres[j]; ++k) {
-            const auto d = static_cast<size_t>(
-                debuts[j] + Position(gardes[j][k], exclus[j], nombreExclus[j]));
+            const auto d =
+                static_cast<size_t>(debuts[j] + Position(gardes[j][k], exclus[j], nombreExclus[j]));
             gardes[j][k] = static_cast<int>(d);
             longueur += debutsNoms[d + 1] - debutsNoms[d];
         }
@@ -556,7 +732,23 @@ std::string CompileSyllabes(const ListeTriee& base, bool toutePlace, Hasard& has
     CompilationSyllabes c(base, toutePlace);
     while (c.Avance(hasard)) {
     }
-    return c.Texte();
+    return c.PrendTexte();
+}
+
+std::array<std::string, 2> CompileDeuxPasses(std::shared_ptr<const SyllabesBase> mots,
+                                             Hasard& hasard) {
+    hasard.ReInitialise();
+    Hasard premiere = hasard;
+    hasard.ReInitialise();
+    std::array<std::string, 2> textes;
+    const auto passe = [&](bool toutePlace, Hasard& h) {
+        CompilationSyllabes c(mots, toutePlace);
+        while (c.Avance(h)) {
+        }
+        textes[toutePlace] = c.PrendTexte();
+    };
+    CoteACote([&] { passe(false, premiere); }, [&] { passe(true, hasard); });
+    return textes;
 }
 
 bool EcritCompilation(const fs::path& dossierBases, bool toutePlace, const std::string& texte,
@@ -570,15 +762,11 @@ bool EcritCompilation(const fs::path& dossierBases, bool toutePlace, const std::
 }
 
 bool EcritCompilations(const ListeTriee& base, const fs::path& dossierBases, Hasard& hasard) {
-    const auto mots = std::make_shared<const SyllabesBase>(base);
-    for (const bool toutePlace : {false, true}) {
-        hasard.ReInitialise();
-        CompilationSyllabes c(mots, toutePlace);
-        while (c.Avance(hasard)) {
-        }
-        if (!EcritCompilation(dossierBases, toutePlace, c.Texte(), Utf8VersCp1252("Compilateur")))
+    const auto textes = CompileDeuxPasses(std::make_shared<const SyllabesBase>(base), hasard);
+    for (const bool toutePlace : {false, true})
+        if (!EcritCompilation(dossierBases, toutePlace, textes[toutePlace],
+                              Utf8VersCp1252("Compilateur")))
             return false;
-    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 // Each syllable indexes the words that hold it, so a word is compared only with the words
 // that share one of its syllables: the cost follows the size of the base, not its square.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -44,17 +45,16 @@ class SyllabesBase {
   private:
     friend class CompilationSyllabes;
     struct Mot {
-        int syllabes;     // 2 to 5
-        int ecrit[5];     // written piece ids
-        int complet[5];   // written + spoken ids
-        int groupe;       // records equal ignoring case share a group
-        bool multiple;    // its group has another word
-        bool repete;      // it repeats a written piece: never a target
-        // Per pass (same place, any place) and place: its position in the list of that
-        // syllable; −1 where it repeats that written piece, which makes it share two
-        // syllables with every word holding it.
-        int position[2][5];
+        int syllabes;   // 2 to 5
+        int ecrit[5];   // written piece ids
+        int complet[5]; // written + spoken ids
+        int groupe;     // records equal ignoring case share a group
+        bool multiple;  // its group has another word
+        bool repete;    // it repeats a written piece: never a target
     };
+    struct Lecture;
+    // Reads the records [premier, fin) of base.
+    static void Lit(const ListeTriee& base, int premier, int fin, Lecture& l);
     // The list key of place j of m: id * 5 + place in the same-place pass, id otherwise.
     static int Cle(bool toutePlace, const Mot& m, int j) {
         return toutePlace ? m.complet[j] : m.complet[j] * 5 + j;
@@ -72,8 +72,9 @@ class SyllabesBase {
         std::vector<std::pair<int, int>> multiples;
         // For each target in word order, each of its syllables: how many positions of its
         // list are not donors for it (the word itself, those sharing a second syllable),
-        // then these positions ascending.
-        std::vector<int> exclus;
+        // then these positions ascending; the targets from milieu on in exclus[1].
+        std::vector<int> exclus[2];
+        int milieu = 0;
     };
     std::vector<Mot> mots_;
     Passe passes_[2];
@@ -106,6 +107,8 @@ class CompilationSyllabes {
     int Retenus() const { return retenus_; }
     // The file's text so far: CR LF lines, Windows-1252 as the base.
     const std::string& Texte() const { return texte_; }
+    // The text handed over, once the pass is done.
+    std::string PrendTexte() { return std::move(texte_); }
 
   private:
     using Mot = SyllabesBase::Mot;
@@ -116,7 +119,8 @@ class CompilationSyllabes {
     std::shared_ptr<const SyllabesBase> mots_;
     const SyllabesBase::Passe* passe_;
     bool toutePlace_;
-    size_t lus_ = 0; // read so far of passe_.exclus
+    int partie_ = 0;          // of passe_->exclus being read
+    size_t lus_ = 0;          // read so far of it
     std::vector<int> choisi_; // per group: 1 + the target that chose it as a donor
     std::vector<int> exclus_[5];
     std::vector<int> nouveaux_;
@@ -127,6 +131,12 @@ class CompilationSyllabes {
 
 // A whole pass as one text.
 std::string CompileSyllabes(const ListeTriee& base, bool toutePlace, Hasard& hasard);
+
+// Both passes' texts, same place then any place, the random source re-seeded before each as
+// one pass after the other would have it (hasard ends as after the second); the two run side
+// by side.
+std::array<std::string, 2> CompileDeuxPasses(std::shared_ptr<const SyllabesBase> mots,
+                                             Hasard& hasard);
 
 // One pass's text written whole into its file of the word base folder; false when it
 // cannot be (the message has been shown, titled titre).

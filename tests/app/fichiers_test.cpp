@@ -40,6 +40,41 @@ TEST(Fichiers, ExistenceEtCasse) {
     EXPECT_EQ(d.lit("Ressources/resultats.txt"), "1");
 }
 
+TEST(Fichiers, EcritureParMorceaux) {
+    test::DossierTemp d;
+    d.ecrit("a/bilan.csv", "ancien");
+    const auto fichiers = [&] {
+        std::set<std::string> noms;
+        for (const auto& f : fs::directory_iterator(d / "a"))
+            noms.insert(f.path().filename().string());
+        return noms.size();
+    };
+    {
+        EcritureAtomique e(d / "A/BILAN.csv");
+        ASSERT_TRUE(e.Bon());
+        EXPECT_TRUE(e.Ajoute("nou") && e.Ajoute("veau"));
+        // Until the end, the target is the old file, the pieces beside it.
+        EXPECT_EQ(d.lit("a/bilan.csv"), "ancien");
+        EXPECT_EQ(fichiers(), 2u);
+        EXPECT_TRUE(e.Termine());
+    }
+    EXPECT_EQ(d.lit("a/bilan.csv"), "nouveau");
+    EXPECT_EQ(fichiers(), 1u);
+    {
+        // Dropped before the end: the target stays, the pieces go.
+        EcritureAtomique e(d / "a/bilan.csv");
+        EXPECT_TRUE(e.Ajoute("abandon"));
+    }
+    EXPECT_EQ(d.lit("a/bilan.csv"), "nouveau");
+    EXPECT_EQ(fichiers(), 1u);
+    // A folder that is not there: every step fails, with its cause.
+    EcritureAtomique e(d / "absent/bilan.csv");
+    EXPECT_FALSE(e.Bon());
+    EXPECT_FALSE(e.Ajoute("x"));
+    EXPECT_FALSE(e.Termine());
+    EXPECT_EQ(DerniereErreurEcriture(), ENOENT);
+}
+
 TEST(Fichiers, CopieEffaceCompte) {
     test::DossierTemp d;
     d.ecrit("a/report.pdf", "1");

@@ -385,6 +385,32 @@ TEST(Tableur, AllGroupsFileOnAFolderOfTenThousandFiles) {
               EtatExport::Interrompu);
 }
 
+TEST(Tableur, AllGroupsFileWrittenAsItIsMade) {
+    ProgrammeBilans p;
+    p.Groupe(0, "CP");
+    std::vector<std::string> lignes;
+    for (int i = 0; i < 12000; ++i)
+        lignes.push_back(LigneRes("202403" + DeuxChiffres(1 + i % 28), i % 5, i % 3));
+    p.Eleve(0, 0, "Marie", lignes);
+    p.Eleve(0, 1, "Paul", {LigneRes("20240315", 3, 1)});
+    ASSERT_TRUE(EcritParametre("[SEPARATEUR]", ";"));
+    const std::string t = TexteTableurGeneral(p.bilans(), "20240101", ";");
+    ASSERT_GT(t.size(), 800000u) << "a text long enough to be written in several pieces";
+
+    const ExportGeneral e = ExporteTableurGeneral("20240101");
+    ASSERT_EQ(e.etat, EtatExport::Ecrit);
+    EXPECT_EQ(e.lignes, 12001);
+    std::string contenu;
+    EXPECT_TRUE(LitFichier(e.fichier, contenu));
+    EXPECT_TRUE(contenu == t);
+    std::filesystem::remove(e.fichier);
+
+    // Cancelled once most of it has gone to disk: nothing is left behind.
+    EXPECT_EQ(ExporteTableurGeneral("20240101", [](size_t fait, size_t) { return fait < 1; }).etat,
+              EtatExport::Interrompu);
+    EXPECT_TRUE(std::filesystem::is_empty(LesDossiers().documents));
+}
+
 // The all-groups file as the plain reading gives it: each line read as tagged text, each
 // field formatted on its own.
 std::string TableurGeneralSimple(const std::filesystem::path& bilans, const std::string& debut,
