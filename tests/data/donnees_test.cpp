@@ -22,7 +22,7 @@ TEST(DonneesInstallees, PassentLeVerificateur) {
     const RapportDonnees r = VerifieDonnees(kDonnees);
     for (const auto& e : r.erreurs)
         ADD_FAILURE() << Cp1252VersUtf8(e);
-    EXPECT_GE(r.mots, 1000);
+    EXPECT_GE(r.mots, 1300);
     EXPECT_GE(r.lecons.size(), 36u);
 }
 

@@ -97,7 +97,7 @@ G = {
     "ch": ["S", "k"], "ph": ["f"], "gn": ["N"], "qu": ["k", "kw"], "gu": ["g"],
     "ge": ["Z"], "ck": ["k"], "cc": ["k", "ks"], "sc": ["s"], "th": ["t"], "rh": ["R"],
     "sh": ["S"], "ss": ["s"], "mm": ["m"], "nn": ["n"], "tt": ["t"], "pp": ["p"],
-    "rr": ["R"], "ff": ["f"], "bb": ["b"], "dd": ["d"], "gg": ["g"], "zz": ["z", "dz"],
+    "rr": ["R"], "ff": ["f"], "kk": ["k"], "bb": ["b"], "dd": ["d"], "gg": ["g"], "zz": ["z", "dz"],
     "er": ["e"], "et": ["E"], "ez": ["e"], "ey": ["E"], "œ": ["9"], "aî": ["E"], "oû": ["u"],
     "ow": ["u", "o"], "oo": ["o", "u"], "oa": ["o"], "ue": ["9"], "ë": ["e", "E", ""],
     "a": ["a", "E"], "à": ["a"], "â": ["a"], "ä": ["a"], "e": ["9", "e", "E", "*", "", "a"],
@@ -229,7 +229,7 @@ def syllabes(segs):
     return idx_seg, max(1, len(noyaux))
 
 # Written syllables split these between two syllables (pom.me, pis.ci.ne).
-DOUBLES = {"bb", "cc", "dd", "ff", "gg", "ll", "mm", "nn", "pp", "rr", "ss", "tt", "zz", "sc"}
+DOUBLES = {"bb", "cc", "dd", "ff", "gg", "kk", "ll", "mm", "nn", "pp", "rr", "ss", "tt", "zz", "sc"}
 
 def ecrit_syllabes(segs, idx, nsyl):
     so = [""] * nsyl
