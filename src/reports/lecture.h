@@ -28,8 +28,9 @@ inline bool EstDateValide(std::string_view d) {
         return false;
     const int mois = (d[4] - '0') * 10 + (d[5] - '0');
     const int jour = (d[6] - '0') * 10 + (d[7] - '0');
-    // Year 0 is none; every month has its first 28 days.
-    if (d.starts_with("0000") || mois < 1 || mois > 12 || jour < 1)
+    // Year 0 is none (digits all "0" when or-ed give "0"); every month has its first 28
+    // days.
+    if ((d[0] | d[1] | d[2] | d[3]) == '0' || mois < 1 || mois > 12 || jour < 1)
         return false;
     const int annee = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
     return jour <= 28 || jour <= JoursDansMois(mois, annee);

@@ -369,9 +369,9 @@ class TitresCourts {
         const size_t masque = table_.size() - 1;
         for (size_t i = c.hache() & masque;; i = (i + 1) & masque) {
             const Entree& e = table_[i];
-            if (e.occupee && e.cle == c)
+            if (e.cle == c && e.occupee())
                 return {colonnes_.data() + e.debut, e.taille};
-            if (!e.occupee)
+            if (!e.occupee())
                 return ajoute(i, c, titres_.Colonnes(lecon, exercice));
         }
     }
@@ -386,14 +386,15 @@ class TitresCourts {
             return static_cast<size_t>(h ^ (h >> 32));
         }
     };
+    // 32 bytes, two to a cache line.
     struct Entree {
+        static constexpr std::uint32_t Libre = ~std::uint32_t{0};
         Cle cle;
-        std::uint32_t debut = 0, taille = 0;
-        bool occupee = false;
+        std::uint32_t debut = 0, taille = Libre;
+        bool occupee() const { return taille != Libre; }
     };
     Copiable ajoute(size_t i, const Cle& c, std::string_view colonnes) {
         Entree& e = table_[i];
-        e.occupee = true;
         e.cle = c;
         e.debut = static_cast<std::uint32_t>(colonnes_.size());
         e.taille = static_cast<std::uint32_t>(colonnes.size());
@@ -409,10 +410,10 @@ class TitresCourts {
         ancienne.swap(table_);
         const size_t masque = table_.size() - 1;
         for (const Entree& e : ancienne) {
-            if (!e.occupee)
+            if (!e.occupee())
                 continue;
             size_t i = e.cle.hache() & masque;
-            while (table_[i].occupee)
+            while (table_[i].occupee())
                 i = (i + 1) & masque;
             table_[i] = e;
         }
