@@ -651,8 +651,8 @@ class Avancement {
 };
 
 // Every result dated on or after debut of every pupil file, to the destination. Returns
-// false when the destination failed. The second half of the files is read and formatted on
-// a second thread while the first is on this one, then follows it.
+// false when the destination failed. The last files are read and formatted on a second
+// thread while the first ones are on this one, and follow them.
 bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
                     std::string_view separateur, const Progression& progression, bool* aucun,
                     bool* interrompu, long* compte, Destination& destination) {
@@ -687,7 +687,8 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
     premiere.LeTampon().Ajoute(t);
     Relais suite;
     FormeGeneral seconde(bilans, debut, separateur, suite, 0);
-    const size_t milieu = fichiers.size() / 2;
+    // The calling thread also passes the second part on: its own is a little shorter.
+    const size_t milieu = fichiers.size() * 9 / 20;
     Avancement avancement(progression, fichiers.size());
     bool ecrit = true;
     CoteACote(
