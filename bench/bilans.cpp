@@ -86,12 +86,14 @@ void LectureSeule(benchmark::State& etat) {
 }
 BENCHMARK(LectureSeule)->Unit(benchmark::kMillisecond);
 
+// The export reads and formats on two threads: its time is the wall time, its CPU time that
+// of the whole process.
 void ExportGeneralTexte(benchmark::State& etat) {
     LeDossier();
     for (auto _ : etat)
         benchmark::DoNotOptimize(TexteTableurGeneral(LesDossiers().bilans, "20240101", ";"));
 }
-BENCHMARK(ExportGeneralTexte)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportGeneralTexte)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The whole export: listing, reading, formatting and the atomic write of the file.
 void ExportGeneralFichier(benchmark::State& etat) {
@@ -104,7 +106,10 @@ void ExportGeneralFichier(benchmark::State& etat) {
         etat.ResumeTiming();
     }
 }
-BENCHMARK(ExportGeneralFichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportGeneralFichier)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void LectureSeuleGroupe(benchmark::State& etat) {
     LeDossier();

@@ -453,6 +453,17 @@ bool EcritureAtomique::Ajoute(std::string_view morceau) {
         abandonne(errno);
         return false;
     }
+    ecrits_ += morceau.size();
+#ifdef __linux__
+    // A long file goes to disk as it is written: the closing fsync then waits only for its
+    // end. A hint only; the fsync stays what makes the file durable.
+    constexpr std::uint64_t Lot = 8 << 20;
+    if (ecrits_ - lances_ >= Lot) {
+        ::sync_file_range(fd_, static_cast<off_t>(lances_), static_cast<off_t>(ecrits_ - lances_),
+                          SYNC_FILE_RANGE_WRITE);
+        lances_ = ecrits_;
+    }
+#endif
     return true;
 }
 

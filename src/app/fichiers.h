@@ -70,6 +70,8 @@ class EcritureAtomique {
     void abandonne(int erreur);
     fs::path cible_, dossier_, temporaire_;
     int fd_ = -1;
+    // Bytes written, and how many of them were sent on to the disk.
+    std::uint64_t ecrits_ = 0, lances_ = 0;
 };
 
 // Appends in one write to a file opened in append mode, so concurrent writers of the same

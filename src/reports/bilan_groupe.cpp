@@ -71,10 +71,13 @@ ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>
             contenu, lecteur,
             [&](std::string_view ligne, const VueResultat& v) {
                 nom(ligne);
-                // A valid date has 8 characters: a string of a known length is made without
-                // a call.
-                if (EstDateValide(v.date))
-                    r.push_back({place, std::string(v.date.data(), 8), lecteur.Score(v)});
+                if (!EstDateValide(v.date))
+                    return;
+                // Made in place: a record made aside and copied in waits on its own stores.
+                EnregistrementGroupe& e = r.emplace_back();
+                e.place = place;
+                e.date = v.date;
+                e.score = lecteur.Score(v);
             },
             nom);
         // Room for the other files' records, as many as this one's: the list is not copied

@@ -3,7 +3,9 @@
 // three statistics, as sorted text lines that the screen, the PDF and the spreadsheet
 // file show best first.
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,10 +25,35 @@ std::string ExplicationStatistique(Statistique s);
 inline constexpr std::string_view kPasDeResultats =
     "Pas de r\xE9sultats exploitables pour cette p\xE9riode.";
 
+// A date "yyyymmdd" kept in the record itself: a group's records run to tens of thousands,
+// read and written as plain bytes.
+class DateEnregistree {
+  public:
+    DateEnregistree() = default;
+    // Up to 8 characters (a valid date has 8).
+    DateEnregistree(std::string_view d)
+        : taille_(static_cast<unsigned char>(std::min<size_t>(d.size(), 8))) {
+        if (taille_ == 8)
+            std::memcpy(t_, d.data(), 8);
+        else
+            std::memcpy(t_, d.data(), taille_);
+    }
+    DateEnregistree(const char* d) : DateEnregistree(std::string_view(d)) {}
+    DateEnregistree(const std::string& d) : DateEnregistree(std::string_view(d)) {}
+    operator std::string_view() const { return std::string_view(t_, taille_); }
+    friend std::string operator+(const DateEnregistree& d, std::string_view s) {
+        return std::string(std::string_view(d)) + std::string(s);
+    }
+
+  private:
+    char t_[8] = {};
+    unsigned char taille_ = 0;
+};
+
 // One result of a group: the pupil's slot, its date and its score (0 … 100).
 struct EnregistrementGroupe {
     int place = 0;
-    std::string date;
+    DateEnregistree date;
     long score = 0;
 };
 // Every usable result line of the group's 32 pupil files, each file read once; with noms,

@@ -15,23 +15,6 @@
 
 namespace voliane {
 
-bool EstDateValide(std::string_view d) {
-    if (d.size() != 8)
-        return false;
-    // Eight digits at once: each byte 0x30 … 0x39.
-    std::uint64_t x;
-    std::memcpy(&x, d.data(), 8);
-    constexpr std::uint64_t hauts = 0xF0F0F0F0F0F0F0F0ull, trente = 0x3030303030303030ull;
-    if ((x & hauts) != trente || ((x + 0x0606060606060606ull) & hauts) != trente)
-        return false;
-    const int annee = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
-    const int mois = (d[4] - '0') * 10 + (d[5] - '0');
-    const int jour = (d[6] - '0') * 10 + (d[7] - '0');
-    // Every month has its first 28 days.
-    return annee >= 1 && mois >= 1 && mois <= 12 && jour >= 1 &&
-           (jour <= 28 || jour <= JoursDansMois(mois, annee));
-}
-
 long ScoreBilan(const Resultat& r) {
     return std::clamp(ScoreExercice(r), 0L, 100L);
 }
@@ -84,32 +67,6 @@ Reperes reperes(const char* p, size_t n) {
     return r;
 }
 
-#if defined(__SSE2__)
-// The "|", "[", spaces and line feeds of the 64 bytes at p, one bit a byte.
-struct Reperes64 {
-    std::uint64_t barres = 0, crochets = 0, espaces = 0, sauts = 0;
-};
-
-Reperes64 reperes64(const char* p) {
-    Reperes64 r;
-    const __m128i barre = _mm_set1_epi8('|'), crochet = _mm_set1_epi8('['),
-                  espace = _mm_set1_epi8(' '), saut = _mm_set1_epi8('\n');
-    for (int i = 0; i < 64; i += 16) {
-        const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const auto bits = [&](__m128i c) {
-            return static_cast<std::uint64_t>(
-                       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, c))))
-                   << i;
-        };
-        r.barres |= bits(barre);
-        r.crochets |= bits(crochet);
-        r.espaces |= bits(espace);
-        r.sauts |= bits(saut);
-    }
-    return r;
-}
-#endif
-
 // The field a key names: [DT] [ID] [EX] [N] [M] [J] [F] [TP] in VueResultat's order, -1 for
 // any other text; *longueur is the key's length.
 int champDeCle(const char* p, size_t n, size_t* longueur) {
@@ -145,73 +102,6 @@ int champDeCle(const char* p, size_t n, size_t* longueur) {
     return -1;
 }
 
-std::uint32_t quatreOctets(const char* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-// A key's bytes as quatreOctets reads them, the fourth 0 for a key of three.
-constexpr std::uint32_t cle(std::string_view k) {
-    std::uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const std::uint32_t c = i < k.size() ? static_cast<unsigned char>(k[i]) : 0;
-        v |= std::endian::native == std::endian::little ? c << (8 * i) : c << (8 * (3 - i));
-    }
-    return v;
-}
-constexpr std::uint32_t masque3 = cle("\xFF\xFF\xFF");
-
-// The fields of a line as LigneResultat writes it: the eight keys in VueResultat's order.
-constexpr std::uint32_t cles[8] = {cle("[DT]"), cle("[ID]"), cle("[EX]"), cle("[N]"),
-                                   cle("[M]"),  cle("[J]"),  cle("[F]"),  cle("[TP]")};
-constexpr std::string_view VueResultat::*membres[8] = {
-    &VueResultat::date,  &VueResultat::lecon,  &VueResultat::exercice, &VueResultat::niveau,
-    &VueResultat::items, &VueResultat::justes, &VueResultat::fausses,  &VueResultat::secondes};
-
-// Field K of such a line: its key where the field starts, the value up to the next "|" (the
-// line's end for the last one), without a space at either end.
-template <int K, bool Espaces>
-bool champEcrit(const char* p, size_t n, std::uint64_t& barres, size_t& debut, VueResultat& v) {
-    size_t fin = n;
-    if constexpr (K < 7) {
-        if (barres == 0)
-            return false;
-        fin = static_cast<size_t>(std::countr_zero(barres));
-        barres &= barres - 1;
-    } else if (barres != 0) {
-        return false;
-    }
-    constexpr bool trois = K >= 3 && K <= 6;
-    if (debut + 4 > n || (quatreOctets(p + debut) & (trois ? masque3 : ~0u)) != cles[K])
-        return false;
-    const size_t valeur = debut + (trois ? 3 : 4);
-    if (Espaces && fin > valeur && (p[valeur] == ' ' || p[fin - 1] == ' '))
-        return false;
-    v.*membres[K] = std::string_view(p + valeur, fin - valeur);
-    debut = fin + 1;
-    return true;
-}
-
-// The line as LigneResultat writes it, up to 64 bytes: the eight keys in their order, each
-// field opened by its key, no other "[" and no space at a value's ends (Espaces false: the
-// caller knows the line has none). Then every field is where the general reading would find
-// it; false for any other line.
-template <bool Espaces>
-bool ecrite(const char* p, size_t n, std::uint64_t barres, std::uint64_t crochets, VueResultat& v) {
-    if (crochets != ((barres << 1) | 1))
-        return false;
-    size_t debut = 0;
-    return champEcrit<0, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<1, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<2, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<3, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<4, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<5, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<6, Espaces>(p, n, barres, debut, v) &&
-           champEcrit<7, Espaces>(p, n, barres, debut, v);
-}
-
 } // namespace
 
 LecteurResultat::LecteurResultat() : scores_(tableScores()) {}
@@ -240,37 +130,15 @@ VueResultat LecteurResultat::Lit(std::string_view ligne) {
     if (ligne.size() <= 64) {
         VueResultat v;
         const Reperes r = reperes(ligne.data(), ligne.size());
-        if (ecrite<true>(ligne.data(), ligne.size(), r.barres, r.crochets, v))
+        if (interne::ecrite<false>(ligne.data(), ligne.size(), r.barres, r.crochets, v))
             return v;
     }
     return LitAutre(ligne);
 }
 
-LecteurResultat::Sorte LecteurResultat::LigneSuivante(std::string_view texte, size_t& pos,
+LecteurResultat::Sorte LecteurResultat::ligneGenerale(std::string_view texte, size_t& pos,
                                                       std::string_view& ligne, VueResultat& vue) {
     const char* const p = texte.data() + pos;
-#if defined(__SSE2__)
-    // A line of up to 63 bytes with 16 more readable after its first 64: found and read from
-    // the same look at its bytes.
-    if (texte.size() - pos >= 80) {
-        const Reperes64 r = reperes64(p);
-        if (r.sauts != 0) {
-            size_t n = static_cast<size_t>(std::countr_zero(r.sauts));
-            pos += n + 1;
-            if (n > 0 && p[n - 1] == '\r')
-                --n;
-            ligne = std::string_view(p, n);
-            if (!EstLigneResultat(ligne))
-                return Sorte::Autre;
-            const std::uint64_t masque = (std::uint64_t{1} << n) - 1;
-            if ((r.espaces & masque) == 0 &&
-                ecrite<false>(p, n, r.barres & masque, r.crochets & masque, vue))
-                return Sorte::Ecrite;
-            vue = LitAutre(ligne);
-            return Sorte::Resultat;
-        }
-    }
-#endif
     size_t fin = texte.find('\n', pos);
     if (fin == std::string_view::npos)
         fin = texte.size();

@@ -1,18 +1,24 @@
 #include "reports/tableur.h"
 
+#include <atomic>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "app/affichage.h"
 #include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/hasard.h"
+#include "app/parallele.h"
 #include "app/script.h"
 #include "app/texte.h"
 #include "pupils/groupes.h"
@@ -243,7 +249,8 @@ class Destination {
 class Tampon {
   public:
     static constexpr size_t Taille = 256 << 10;
-    // What a writer may put past the buffer in one go, its 16-byte copies' overrun included.
+    // What a writer may put past the buffer in one go, its fixed-size copies' overrun
+    // included.
     static constexpr size_t Marge = 4 << 10;
 
     explicit Tampon(Destination& d)
@@ -321,14 +328,21 @@ std::uint64_t octets(const char* p, size_t n) {
     }
 }
 
-// At most 8 digits, with 8 bytes readable from the start.
-bool huitChiffres(std::string_view v) {
-    if (v.size() > 8)
-        return false;
-    constexpr std::uint64_t zeros = 0x3030303030303030ull, hauts = 0xF0F0F0F0F0F0F0F0ull;
-    const std::uint64_t x =
-        octets(v.data(), v.size()) ^ octets(reinterpret_cast<const char*>(&zeros), v.size());
-    return (x & hauts) == 0 && ((x + 0x0606060606060606ull) & hauts) == 0;
+// At most 7 digits, with 8 bytes readable from the start: the first byte that is not a digit
+// comes after them. Counts of one and of two digits alternate: no branch on the length.
+bool septChiffres(std::string_view v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t x;
+        std::memcpy(&x, v.data(), 8);
+        x ^= 0x3030303030303030ull;
+        // A high half-byte set in a byte that is not a digit (the addition's carry only
+        // reaches bytes past such a one).
+        const std::uint64_t autres = (x | (x + 0x0606060606060606ull)) & 0xF0F0F0F0F0F0F0F0ull;
+        return static_cast<size_t>(std::countr_zero(autres | (std::uint64_t{1} << 63))) >=
+               8 * v.size();
+    } else {
+        return v.size() <= 7 && v.find_first_not_of("0123456789") == std::string_view::npos;
+    }
 }
 
 // A score of 0 … 100 as three digits, "000" … "100".
@@ -361,9 +375,9 @@ class TitresCourts {
         const size_t masque = table_.size() - 1;
         for (size_t i = c.hache() & masque;; i = (i + 1) & masque) {
             const Entree& e = table_[i];
-            if (e.occupee && e.cle == c)
+            if (e.cle == c && e.occupee())
                 return {colonnes_.data() + e.debut, e.taille};
-            if (!e.occupee)
+            if (!e.occupee())
                 return ajoute(i, c, titres_.Colonnes(lecon, exercice));
         }
     }
@@ -378,14 +392,15 @@ class TitresCourts {
             return static_cast<size_t>(h ^ (h >> 32));
         }
     };
+    // 32 bytes, two to a cache line.
     struct Entree {
+        static constexpr std::uint32_t Libre = ~std::uint32_t{0};
         Cle cle;
-        std::uint32_t debut = 0, taille = 0;
-        bool occupee = false;
+        std::uint32_t debut = 0, taille = Libre;
+        bool occupee() const { return taille != Libre; }
     };
     Copiable ajoute(size_t i, const Cle& c, std::string_view colonnes) {
         Entree& e = table_[i];
-        e.occupee = true;
         e.cle = c;
         e.debut = static_cast<std::uint32_t>(colonnes_.size());
         e.taille = static_cast<std::uint32_t>(colonnes.size());
@@ -401,10 +416,10 @@ class TitresCourts {
         ancienne.swap(table_);
         const size_t masque = table_.size() - 1;
         for (const Entree& e : ancienne) {
-            if (!e.occupee)
+            if (!e.occupee())
                 continue;
             size_t i = e.cle.hache() & masque;
-            while (table_[i].occupee)
+            while (table_[i].occupee())
                 i = (i + 1) & masque;
             table_[i] = e;
         }
@@ -416,8 +431,228 @@ class TitresCourts {
     size_t occupees_ = 0;
 };
 
+// The lines of pupil files, formatted into a buffer.
+class FormeGeneral {
+  public:
+    FormeGeneral(const std::filesystem::path& bilans, std::string_view debut,
+                 std::string_view separateur, Destination& destination, size_t ecrits)
+        : bilans_(bilans), separateur_(separateur), destination_(destination), tampon_(destination),
+          ecrits_(ecrits), forme_(separateur), titres_(forme_), titresCourts_(titres_),
+          avant_(debut), chiffresTelsQuels_(forme_.TelQuel("0123456789") && separateur.size() <= 32),
+          sep_(separateur) {}
+    Tampon& LeTampon() { return tampon_; }
+    long Lignes() const { return lignes_; }
+    // Every result dated on or after the start of one pupil file.
+    void Fichier(const std::string& nomFichier, size_t restants);
+
+  private:
+    const std::filesystem::path& bilans_;
+    std::string_view separateur_;
+    Destination& destination_;
+    Tampon tampon_;
+    size_t ecrits_;
+    const FormeChamps forme_;
+    TitresFormes titres_;
+    TitresCourts titresCourts_;
+    LecteurResultat lecteur_;
+    const AvantDate avant_;
+    // A written line goes out by fixed-size copies when its date, counts and score, all
+    // digits, are copied as they stand, and the separator is short.
+    const bool chiffresTelsQuels_;
+    const Morceau sep_;
+    std::map<std::string, std::string> groupes_;
+    long lignes_ = 0;
+    std::string contenu_, t_;
+    Morceau debutLigne_; // the group and the pupil, formatted once per pupil
+};
+
+void FormeGeneral::Fichier(const std::string& nomFichier, size_t restants) {
+    const std::string code = nomFichier.substr(0, 2);
+    auto g = groupes_.find(code);
+    if (g == groupes_.end()) {
+        std::string nomGroupe;
+        if (code.size() == 2 && code.find_first_not_of("0123456789") == std::string::npos)
+            nomGroupe = Remplace(LitCleFichier("[NOM]", FichierGroupe(std::stoi(code))), "|", " ");
+        g = groupes_.emplace(code, std::move(nomGroupe)).first;
+    }
+    if (!LitFichier(bilans_ / CheminDe(nomFichier), contenu_))
+        return;
+    destination_.Prevoit(ecrits_, contenu_.size(), restants);
+    std::string& t = t_;
+    const auto debutPour = [&](std::string_view eleve) {
+        t.clear();
+        forme_.Ajoute(t, g->second, true);
+        forme_.Ajoute(t, eleve);
+        debutLigne_.Affecte(t);
+    };
+    debutPour("");
+    size_t pos = 0;
+    std::string_view ligne;
+    VueResultat r;
+    while (pos < contenu_.size()) {
+        const LecteurResultat::Sorte sorte = lecteur_.LigneSuivante(contenu_, pos, ligne, r);
+        if (sorte == LecteurResultat::Sorte::Autre) {
+            if (ligne.starts_with("[_NOM]"))
+                debutPour(VueSansEspaces(ligne.substr(6)));
+            continue;
+        }
+        if (!EstDateValide(r.date) || avant_(r.date))
+            continue;
+        ++lignes_;
+        const char* const score = troisChiffres.c[lecteur_.Score(r)];
+        if (sorte == LecteurResultat::Sorte::Ecrite && chiffresTelsQuels_ &&
+            debutLigne_.size() + 8 * sep_.size() <= Tampon::Marge / 2) {
+            const Copiable colonnes = titresCourts_.Colonnes(r.lecon, r.exercice);
+            // Counts of up to 7 digits, copied as they stand.
+            if (colonnes.p && colonnes.size() <= Tampon::Marge / 4 &&
+                (septChiffres(r.niveau) & septChiffres(r.items) & septChiffres(r.justes) &
+                 septChiffres(r.fausses) & septChiffres(r.secondes))) {
+                // The date's 8 digits and the values are in the line, which has 16
+                // readable bytes past its end.
+                char* o = debutLigne_.CopieA(tampon_.Place());
+                const auto separe = [&] {
+                    if (sep_.size() == 1)
+                        *o++ = separateur_[0];
+                    else
+                        o = sep_.CopieA(o);
+                };
+                separe();
+                std::memcpy(o, r.date.data(), 8);
+                o = colonnes.CopieA(o + 8);
+                const auto valeur = [&](std::string_view v) {
+                    separe();
+                    std::memcpy(o, v.data(), 8);
+                    o += v.size();
+                };
+                valeur(r.niveau);
+                valeur(r.items);
+                valeur(r.justes);
+                valeur(r.fausses);
+                valeur(r.secondes);
+                separe();
+                std::memcpy(o, score, 3);
+                std::memcpy(o + 3, "\r\n", 2);
+                ecrits_ += static_cast<size_t>(o + 5 - tampon_.Place());
+                tampon_.Avance(o + 5);
+                continue;
+            }
+        }
+        t.assign(debutLigne_.Vue());
+        forme_.Ajoute(t, r.date);
+        t += titres_.Colonnes(r.lecon, r.exercice);
+        for (std::string_view v : {r.niveau, r.items, r.justes, r.fausses, r.secondes})
+            forme_.Ajoute(t, v);
+        forme_.Ajoute(t, std::string_view(score, 3));
+        t += CRLF;
+        ecrits_ += t.size();
+        tampon_.Ajoute(t);
+    }
+}
+
+// The pieces made on the second thread, handed in order to the calling one, which gives
+// their buffers back to be filled again.
+class Relais : public Destination {
+  public:
+    bool Ecrit(std::string_view morceau) override {
+        std::string plein;
+        {
+            std::lock_guard<std::mutex> verrou(m_);
+            if (!vides_.empty()) {
+                plein = std::move(vides_.back());
+                vides_.pop_back();
+            }
+        }
+        plein.assign(morceau);
+        {
+            std::lock_guard<std::mutex> verrou(m_);
+            pleins_.push_back(std::move(plein));
+        }
+        change_.notify_one();
+        return true;
+    }
+    // The second thread's end, whatever ends it.
+    void Fini() {
+        {
+            std::lock_guard<std::mutex> verrou(m_);
+            fini_ = true;
+        }
+        change_.notify_one();
+    }
+    // On the calling thread, until the second one ends: each piece to the destination as it
+    // comes (while ecrit holds: it is false once the destination failed), and between two
+    // waits of at most 20 ms, entre().
+    template <class F> void Transmet(Destination& destination, bool& ecrit, F&& entre) {
+        std::unique_lock<std::mutex> verrou(m_);
+        for (;;) {
+            while (!pleins_.empty()) {
+                std::string plein = std::move(pleins_.front());
+                pleins_.pop_front();
+                verrou.unlock();
+                ecrit = ecrit && destination.Ecrit(plein);
+                verrou.lock();
+                vides_.push_back(std::move(plein));
+            }
+            if (fini_)
+                return;
+            verrou.unlock();
+            entre();
+            verrou.lock();
+            change_.wait_for(verrou, std::chrono::milliseconds(20),
+                             [&] { return fini_ || !pleins_.empty(); });
+        }
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable change_;
+    std::deque<std::string> pleins_;
+    std::vector<std::string> vides_;
+    bool fini_ = false;
+};
+
+// The progress of files read on two threads, told on the calling one once per file, in the
+// order they are begun; a cancel there stops both.
+class Avancement {
+  public:
+    Avancement(const Progression& progression, size_t total)
+        : progression_(progression), total_(total), appelant_(std::this_thread::get_id()) {}
+    // Before a file: false once cancelled.
+    bool Debute() {
+        if (std::this_thread::get_id() != appelant_) {
+            autres_.fetch_add(1, std::memory_order_relaxed);
+            return !arret_.load(std::memory_order_relaxed);
+        }
+        ++miens_;
+        return Dit();
+    }
+    void Interromps() { arret_ = true; }
+    bool Interrompu() const { return arret_; }
+    // Tells each file begun since the last call; false once cancelled.
+    bool Dit() {
+        if (arret_)
+            return false;
+        const size_t debutes = miens_ + autres_.load(std::memory_order_relaxed);
+        while (progression_ && dits_ < debutes) {
+            if (!progression_(dits_++, total_)) {
+                arret_ = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    const Progression& progression_;
+    const size_t total_;
+    const std::thread::id appelant_;
+    size_t miens_ = 0, dits_ = 0;
+    std::atomic<size_t> autres_{0};
+    std::atomic<bool> arret_{false};
+};
+
 // Every result dated on or after debut of every pupil file, to the destination. Returns
-// false when the destination failed.
+// false when the destination failed. The second half of the files is read and formatted on
+// a second thread while the first is on this one, then follows it.
 bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
                     std::string_view separateur, const Progression& progression, bool* aucun,
                     bool* interrompu, long* compte, Destination& destination) {
@@ -448,115 +683,63 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
         t += entete[i];
     }
     t += CRLF;
-    Tampon tampon(destination);
-    tampon.Ajoute(t);
-    size_t ecrits = t.size();
-    const FormeChamps forme(separateur);
-    TitresFormes titres(forme);
-    TitresCourts titresCourts(titres);
-    LecteurResultat lecteur;
-    const AvantDate avant(debut);
-    // A written line goes out by fixed-size copies when its date, counts and score, all
-    // digits, are copied as they stand, and the separator is short.
-    const bool chiffresTelsQuels = forme.TelQuel("0123456789") && separateur.size() <= 32;
-    const Morceau sep(separateur);
-    std::map<std::string, std::string> groupes;
-    long lignes = 0;
-    std::string contenu;
-    Morceau debutLigne; // the group and the pupil, formatted once per pupil
-    for (size_t i = 0; i < fichiers.size(); ++i) {
-        if (progression && !progression(i, fichiers.size())) {
-            if (interrompu)
-                *interrompu = true;
-            return true;
-        }
-        if (!tampon.Bon())
-            return false;
-        const std::string& nomFichier = fichiers[i];
-        const std::string code = nomFichier.substr(0, 2);
-        auto g = groupes.find(code);
-        if (g == groupes.end()) {
-            std::string nomGroupe;
-            if (code.size() == 2 && code.find_first_not_of("0123456789") == std::string::npos)
-                nomGroupe =
-                    Remplace(LitCleFichier("[NOM]", FichierGroupe(std::stoi(code))), "|", " ");
-            g = groupes.emplace(code, std::move(nomGroupe)).first;
-        }
-        if (!LitFichier(bilans / CheminDe(nomFichier), contenu))
-            continue;
-        destination.Prevoit(ecrits, contenu.size(), fichiers.size() - i);
-        const auto debutPour = [&](std::string_view eleve) {
-            t.clear();
-            forme.Ajoute(t, g->second, true);
-            forme.Ajoute(t, eleve);
-            debutLigne.Affecte(t);
-        };
-        debutPour("");
-        size_t pos = 0;
-        std::string_view ligne;
-        VueResultat r;
-        while (pos < contenu.size()) {
-            const LecteurResultat::Sorte sorte = lecteur.LigneSuivante(contenu, pos, ligne, r);
-            if (sorte == LecteurResultat::Sorte::Autre) {
-                if (ligne.starts_with("[_NOM]"))
-                    debutPour(VueSansEspaces(ligne.substr(6)));
-                continue;
-            }
-            if (!EstDateValide(r.date) || avant(r.date))
-                continue;
-            ++lignes;
-            const char* const score = troisChiffres.c[lecteur.Score(r)];
-            const std::string_view valeurs[] = {r.niveau, r.items, r.justes, r.fausses, r.secondes};
-            if (sorte == LecteurResultat::Sorte::Ecrite && chiffresTelsQuels &&
-                debutLigne.size() + 8 * sep.size() <= Tampon::Marge / 2) {
-                const Copiable colonnes = titresCourts.Colonnes(r.lecon, r.exercice);
-                // Counts of up to 8 digits, copied as they stand.
-                bool telsQuels = colonnes.p && colonnes.size() <= Tampon::Marge / 4;
-                for (std::string_view v : valeurs)
-                    telsQuels &= huitChiffres(v);
-                if (telsQuels) {
-                    // The date's 8 digits and the values are in the line, which has 16
-                    // readable bytes past its end.
-                    char* o = debutLigne.CopieA(tampon.Place());
-                    const auto separe = [&] {
-                        if (sep.size() == 1)
-                            *o++ = separateur[0];
-                        else
-                            o = sep.CopieA(o);
-                    };
-                    separe();
-                    std::memcpy(o, r.date.data(), 8);
-                    o = colonnes.CopieA(o + 8);
-                    for (std::string_view v : valeurs) {
-                        separe();
-                        std::memcpy(o, v.data(), 8);
-                        o += v.size();
-                    }
-                    separe();
-                    std::memcpy(o, score, 3);
-                    std::memcpy(o + 3, "\r\n", 2);
-                    ecrits += static_cast<size_t>(o + 5 - tampon.Place());
-                    tampon.Avance(o + 5);
-                    continue;
+    FormeGeneral premiere(bilans, debut, separateur, destination, t.size());
+    premiere.LeTampon().Ajoute(t);
+    Relais suite;
+    FormeGeneral seconde(bilans, debut, separateur, suite, 0);
+    const size_t milieu = fichiers.size() / 2;
+    Avancement avancement(progression, fichiers.size());
+    bool ecrit = true;
+    CoteACote(
+        [&] {
+            try {
+                for (size_t i = 0; i < milieu && ecrit; ++i) {
+                    if (!avancement.Debute())
+                        break;
+                    premiere.Fichier(fichiers[i], fichiers.size() - i);
+                    ecrit = premiere.LeTampon().Bon();
                 }
+                if (!avancement.Interrompu()) {
+                    premiere.LeTampon().Vide();
+                    ecrit = ecrit && premiere.LeTampon().Bon();
+                }
+                if (!ecrit)
+                    avancement.Interromps();
+                suite.Transmet(destination, ecrit, [&] {
+                    if (!ecrit)
+                        avancement.Interromps();
+                    avancement.Dit();
+                });
+                avancement.Dit();
+            } catch (...) {
+                avancement.Interromps();
+                throw;
             }
-            t.assign(debutLigne.Vue());
-            forme.Ajoute(t, r.date);
-            t += titres.Colonnes(r.lecon, r.exercice);
-            for (std::string_view v : valeurs)
-                forme.Ajoute(t, v);
-            forme.Ajoute(t, std::string_view(score, 3));
-            t += CRLF;
-            ecrits += t.size();
-            tampon.Ajoute(t);
-        }
+        },
+        [&] {
+            struct Fin {
+                Relais& r;
+                ~Fin() { r.Fini(); }
+            } fin{suite};
+            for (size_t i = milieu; i < fichiers.size(); ++i) {
+                if (!avancement.Debute())
+                    return;
+                seconde.Fichier(fichiers[i], 0);
+            }
+            seconde.LeTampon().Vide();
+        });
+    if (!ecrit)
+        return false;
+    if (avancement.Interrompu()) {
+        if (interrompu)
+            *interrompu = true;
+        return true;
     }
     if (progression)
         progression(fichiers.size(), fichiers.size());
     if (compte)
-        *compte = lignes;
-    tampon.Vide();
-    return tampon.Bon();
+        *compte = premiere.Lignes() + seconde.Lignes();
+    return true;
 }
 
 // The text in memory, room made ahead so that it is not copied as it grows.

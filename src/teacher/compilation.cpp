@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <tuple>
 #include <unordered_map>
 
@@ -15,6 +12,7 @@
 
 #include "app/fichiers.h"
 #include "app/messages.h"
+#include "app/parallele.h"
 #include "app/texte.h"
 #include "lexicon/base_mots.h"
 
@@ -163,38 +161,6 @@ class IdsSyllabes {
     };
     std::vector<Source> sources_;
 };
-
-// a here and b on a second thread when the machine has one; an exception of either is thrown
-// here once both are done.
-template <class A, class B> void CoteACote(A&& a, B&& b) {
-    std::exception_ptr erreur;
-    std::thread autre;
-    if (std::thread::hardware_concurrency() > 1) {
-        try {
-            autre = std::thread([&] {
-                try {
-                    b();
-                } catch (...) {
-                    erreur = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-        }
-    }
-    if (!autre.joinable())
-        b();
-    try {
-        a();
-    } catch (...) {
-        if (autre.joinable())
-            autre.join();
-        throw;
-    }
-    if (autre.joinable())
-        autre.join();
-    if (erreur)
-        std::rethrow_exception(erreur);
-}
 
 // Position of the rang-th element not excluded (exclus sorted, distinct). Once an element
 // is above the position so far, all the next ones are: the loop needs no branch, which the

@@ -36,7 +36,8 @@ int CompteSyllabesCommunes(std::string_view sso1, std::string_view sso2);
 // syllables as numbers, their groups of records equal ignoring case, each pass's lists of
 // the words holding a syllable, and for every target word the places in those lists of the
 // words that share a second syllable with it, found through the pairs of written syllables
-// in one walk for both passes.
+// in one walk for both passes. Its parts are worked out two at a time on two threads where
+// the machine has a second core.
 class SyllabesBase {
   public:
     explicit SyllabesBase(const ListeTriee& base);

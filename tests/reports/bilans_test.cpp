@@ -2,6 +2,7 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "app/affichage.h"
@@ -409,6 +410,13 @@ TEST(Tableur, AllGroupsFileWrittenAsItIsMade) {
     EXPECT_EQ(ExporteTableurGeneral("20240101", [](size_t fait, size_t) { return fait < 1; }).etat,
               EtatExport::Interrompu);
     EXPECT_TRUE(std::filesystem::is_empty(LesDossiers().documents));
+
+    // A documents "folder" that is a file: a failure, the file named for the message.
+    std::filesystem::remove(LesDossiers().documents);
+    std::ofstream(LesDossiers().documents) << "x";
+    const ExportGeneral echec = ExporteTableurGeneral("20240101");
+    EXPECT_EQ(echec.etat, EtatExport::Echec);
+    EXPECT_EQ(echec.fichier.parent_path(), LesDossiers().documents);
 }
 
 // The all-groups file as the plain reading gives it: each line read as tagged text, each
