@@ -69,11 +69,12 @@ bool PlaceExemptee(std::string_view son, Place p, std::string_view graphemes) {
 // Words kept out of a pack for young children: alcohol, tobacco, weapons and what frightens.
 // A word given a harmless picture stays (bouteille, verre); these never come back.
 constexpr std::string_view kMotsEcartes[] = {
-    "alcool",    "arbalète", "bière",     "bombe",     "canon",        "carabine", "cercueil",
-    "champagne", "cigare",   "cigarette", "cimetière", "cocktail",     "crâne",    "dague",
-    "démon",     "diable",   "dynamite",  "fusil",     "mitraillette", "momie",    "pétard",
-    "pipe",      "pistolet", "poignard",  "poison",    "revolver",     "sang",     "seringue",
-    "squelette", "tabac",    "tombe",     "vampire",   "vin",          "whisky",   "zombie"};
+    "alcool",       "arbalète",  "bière",  "bombe",     "canon",     "carabine",
+    "cercueil",     "champagne", "cigare", "cigarette", "cimetière", "cocktail",
+    "crâne",        "dague",     "démon",  "diable",    "dynamite",  "fusil",
+    "mitraillette", "momie",     "pétard", "pipe",      "pistolet",  "poignard",
+    "poison",       "revolver",  "sang",   "seringue",  "squelette", "tabac",
+    "tombe",        "vampire",   "vin",    "whisky",    "zombie",    "épée"};
 
 class Verificateur {
   public:
