@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -13,6 +14,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include <sys/mman.h>
 
 #include "app/affichage.h"
 #include "app/dossiers.h"
@@ -549,23 +552,22 @@ void FormeGeneral::Fichier(const std::string& nomFichier, size_t restants) {
     }
 }
 
-// The pieces made on the second thread, handed in order to the calling one, which gives
-// their buffers back to be filled again.
+// The pieces made on the second thread, handed in order to the calling one. They are kept
+// one after the other in large blocks, which the system may give as huge pages: tens of
+// megabytes in small pages would cost their page faults on the second thread.
 class Relais : public Destination {
   public:
     bool Ecrit(std::string_view morceau) override {
-        std::string plein;
-        {
-            std::lock_guard<std::mutex> verrou(m_);
-            if (!vides_.empty()) {
-                plein = std::move(vides_.back());
-                vides_.pop_back();
-            }
+        if (blocs_.empty() || Bloc - rempli_ < morceau.size()) {
+            blocs_.push_back(nouveauBloc(std::max(Bloc, morceau.size())));
+            rempli_ = 0;
         }
-        plein.assign(morceau);
+        char* o = blocs_.back().get() + rempli_;
+        std::memcpy(o, morceau.data(), morceau.size());
+        rempli_ += morceau.size();
         {
             std::lock_guard<std::mutex> verrou(m_);
-            pleins_.push_back(std::move(plein));
+            pleins_.emplace_back(o, morceau.size());
         }
         change_.notify_one();
         return true;
@@ -585,12 +587,11 @@ class Relais : public Destination {
         std::unique_lock<std::mutex> verrou(m_);
         for (;;) {
             while (!pleins_.empty()) {
-                std::string plein = std::move(pleins_.front());
+                const std::string_view plein = pleins_.front();
                 pleins_.pop_front();
                 verrou.unlock();
                 ecrit = ecrit && destination.Ecrit(plein);
                 verrou.lock();
-                vides_.push_back(std::move(plein));
             }
             if (fini_)
                 return;
@@ -603,10 +604,27 @@ class Relais : public Destination {
     }
 
   private:
+    static constexpr size_t Bloc = 8 << 20, Alignement = 2 << 20;
+    struct Libere {
+        void operator()(char* p) const { std::free(p); }
+    };
+    using Memoire = std::unique_ptr<char[], Libere>;
+    static Memoire nouveauBloc(size_t taille) {
+        taille = (taille + Alignement - 1) / Alignement * Alignement;
+        Memoire m(static_cast<char*>(std::aligned_alloc(Alignement, taille)));
+        if (!m)
+            throw std::bad_alloc();
+#ifdef __linux__
+        ::madvise(m.get(), taille, MADV_HUGEPAGE);
+#endif
+        return m;
+    }
+
+    std::vector<Memoire> blocs_; // only the second thread touches them
+    size_t rempli_ = 0;
     std::mutex m_;
     std::condition_variable change_;
-    std::deque<std::string> pleins_;
-    std::vector<std::string> vides_;
+    std::deque<std::string_view> pleins_;
     bool fini_ = false;
 };
 
