@@ -96,7 +96,7 @@ GRAPHIES = [
 ]
 
 CHAINES = [
- ("Les groupes br, cr, dr, fr, gr, pr, tr, vr", "Deux consonnes qui se lisent ensemble : la seconde est r (arbre, crabe, fromage, train). Faire glisser le doigt sous les deux lettres.",
+ ("br, cr, dr, fr, gr, pr, tr, vr", "Deux consonnes qui se lisent ensemble : la seconde est r (arbre, crabe, fromage, train). Faire glisser le doigt sous les deux lettres.",
   ["[CHAINE]br", "[CHAINE]cr", "[CHAINE]dr", "[CHAINE]fr", "[CHAINE]gr", "[CHAINE]pr", "[CHAINE]tr", "[CHAINE]vr"], "ijklmopqrstuvwx", ""),
  ("Les groupes bl, cl, fl, gl, pl", "Deux consonnes qui se lisent ensemble : la seconde est l (table, clé, fleur, glace, plume).",
   ["[CHAINE]bl", "[CHAINE]cl", "[CHAINE]fl", "[CHAINE]gl", "[CHAINE]pl"], "ijklmopqrstuvwx", ""),
