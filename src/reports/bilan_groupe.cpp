@@ -132,8 +132,9 @@ std::vector<LigneBilan> CalculeBilan(const std::vector<EnregistrementGroupe>& en
         p.nombre += 1;
         p.total += e.score;
         p.parfaits += e.score == 100;
-        record = std::max(record, p.nombre);
     }
+    for (const Cumul& p : c)
+        record = std::max(record, p.nombre);
     std::vector<LigneBilan> lignes;
     for (size_t i = 0; i < c.size(); ++i) {
         const Cumul& p = c[i];

@@ -705,8 +705,9 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
     premiere.LeTampon().Ajoute(t);
     Relais suite;
     FormeGeneral seconde(bilans, debut, separateur, suite, 0);
-    // The calling thread also passes the second part on: its own is a little shorter.
-    const size_t milieu = fichiers.size() * 9 / 20;
+    // The calling thread also passes the second part on, which takes about as long as
+    // reading a quarter of it: its own part is the shorter so that both end together.
+    const size_t milieu = fichiers.size() * 37 / 100;
     Avancement avancement(progression, fichiers.size());
     bool ecrit = true;
     CoteACote(
