@@ -57,6 +57,9 @@ ChargeEnregistrementsGroupe(int groupe, std::array<std::string, PlacesParGroupe>
             (*noms)[static_cast<size_t>(place)].clear();
         if (!LitFichier(FichierEleve(groupe, place), contenu))
             continue;
+        // The first file's records go in one go, not doubling from one.
+        if (r.capacity() == 0)
+            r.reserve(contenu.size() / 32);
         const size_t avant = r.size();
         bool nomVu = false;
         const auto nom = [&](std::string_view ligne) {

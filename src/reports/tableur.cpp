@@ -705,8 +705,8 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
     premiere.LeTampon().Ajoute(t);
     Relais suite;
     FormeGeneral seconde(bilans, debut, separateur, suite, 0);
-    // The calling thread also passes the second part on, which takes about as long as
-    // reading a quarter of it: its own part is the shorter so that both end together.
+    // The calling thread also passes the second part on: its own part is the shorter
+    // (37 %, as measured) so that both threads end together.
     const size_t milieu = fichiers.size() * 37 / 100;
     Avancement avancement(progression, fichiers.size());
     bool ecrit = true;
