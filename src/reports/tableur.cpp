@@ -15,12 +15,12 @@
 #include <optional>
 #include <thread>
 
-#include <sys/mman.h>
 
 #include "app/affichage.h"
 #include "app/dossiers.h"
 #include "app/fichiers.h"
 #include "app/hasard.h"
+#include "app/pages.h"
 #include "app/parallele.h"
 #include "app/script.h"
 #include "app/texte.h"
@@ -604,7 +604,7 @@ class Relais : public Destination {
     }
 
   private:
-    static constexpr size_t Bloc = 8 << 20, Alignement = 2 << 20;
+    static constexpr size_t Bloc = 8 << 20, Alignement = kGrandePage;
     struct Libere {
         void operator()(char* p) const { std::free(p); }
     };
@@ -614,9 +614,7 @@ class Relais : public Destination {
         Memoire m(static_cast<char*>(std::aligned_alloc(Alignement, taille)));
         if (!m)
             throw std::bad_alloc();
-#ifdef __linux__
-        ::madvise(m.get(), taille, MADV_HUGEPAGE);
-#endif
+        PagesLarges(m.get(), taille);
         return m;
     }
 

@@ -7,11 +7,11 @@
 #include <unordered_map>
 
 #if defined(__linux__)
-#include <sys/mman.h>
 #endif
 
 #include "app/fichiers.h"
 #include "app/messages.h"
+#include "app/pages.h"
 #include "app/parallele.h"
 #include "app/texte.h"
 #include "lexicon/base_mots.h"
@@ -196,23 +196,6 @@ int Gardes(int n, Hasard& hasard, int (&gardes)[kDonneursMax]) {
         }
     }
     return kDonneursMax;
-}
-
-constexpr size_t kGrandePage = size_t{2} << 20;
-
-// Asks for large pages over the whole large pages that a buffer spans, where the system
-// offers them: each page fault then maps 2 MB, and filling a buffer of megabytes costs a few
-// faults instead of hundreds.
-void PagesLarges(const void* debut, size_t taille) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const auto a = (reinterpret_cast<std::uintptr_t>(debut) + kGrandePage - 1) & ~(kGrandePage - 1);
-    const auto b = (reinterpret_cast<std::uintptr_t>(debut) + taille) & ~(kGrandePage - 1);
-    if (b > a)
-        madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
-#else
-    (void)debut;
-    (void)taille;
-#endif
 }
 
 // n elements of a vector, on large pages when they fill some.
