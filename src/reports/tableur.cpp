@@ -8,13 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-
 
 #include "app/affichage.h"
 #include "app/dossiers.h"
@@ -241,50 +239,193 @@ class TitresFormes {
 class Destination {
   public:
     virtual ~Destination() = default;
-    // Before a pupil file is read: the bytes made so far, the file's size and how many files
-    // are left, this one included.
-    virtual void Prevoit(size_t, size_t, size_t) {}
+    // Before a lot's text: its size and how many lots are left, this one included.
+    virtual void Prevoit(size_t, size_t) {}
     virtual bool Ecrit(std::string_view morceau) = 0;
 };
 
-// The text made in a buffer that stays in the processor's cache, handed to the destination
-// each time it fills.
-class Tampon {
-  public:
+// Buffer sizes: a piece of text is made in a buffer that stays in the processor's cache.
+struct Morceaux {
     static constexpr size_t Taille = 256 << 10;
     // What a writer may put past the buffer in one go, its fixed-size copies' overrun
     // included.
     static constexpr size_t Marge = 4 << 10;
+};
 
-    explicit Tampon(Destination& d)
-        : destination_(d), debut_(new char[Taille + Marge]), o_(debut_.get()) {}
-    bool Bon() const { return bon_; }
+// The all-groups text made in lots of a few pupil files, by several threads at once, and
+// written in order by the calling thread as each lot is done. The making runs at most a
+// window of lots ahead of the writing, and the buffers of a written lot are made again: the
+// memory in use stays a few megabytes whatever the folder.
+class Atelier {
+  public:
+    Atelier(size_t lots, size_t avance) : lots_(lots), avance_(avance) {}
+
+    // The next lot to make, waiting while it is a window ahead of the writing; none once
+    // every lot is taken or the work stopped.
+    std::optional<size_t> Prend() {
+        std::unique_lock<std::mutex> verrou(m_);
+        place_.wait(verrou, [&] { return arret_ || prochain_ < ecrits_ + avance_; });
+        return prendLibre();
+    }
+    // A free buffer of Taille + Marge bytes.
+    char* Tampon() {
+        std::lock_guard<std::mutex> verrou(m_);
+        if (libres_.empty()) {
+            tampons_.emplace_back(new char[Morceaux::Taille + Morceaux::Marge]);
+            return tampons_.back().get();
+        }
+        char* const t = libres_.back();
+        libres_.pop_back();
+        return t;
+    }
+    // A piece of the lot, from the start of one of those buffers.
+    void Ajoute(size_t lot, char* debut, size_t taille) {
+        std::lock_guard<std::mutex> verrou(m_);
+        lots_[lot].morceaux.emplace_back(debut, taille);
+    }
+    void Fait(size_t lot) {
+        {
+            std::lock_guard<std::mutex> verrou(m_);
+            lots_[lot].fait = true;
+        }
+        pret_.notify_one();
+    }
+    // No lot is taken any more; every wait ends.
+    void Arrete() {
+        {
+            std::lock_guard<std::mutex> verrou(m_);
+            arret_ = true;
+        }
+        place_.notify_all();
+        pret_.notify_all();
+    }
+
+    // On the calling thread: each lot in order, to the destination as soon as it is done
+    // (while ecrit holds: it is false once the destination failed). While it waits for one,
+    // it makes a lot left to take with fabrique(lot), or calls entre() between waits of at
+    // most 20 ms. Stops when the work stops.
+    template <class F, class E>
+    void Transmet(Destination& destination, bool& ecrit, F&& fabrique, E&& entre) {
+        std::unique_lock<std::mutex> verrou(m_);
+        for (size_t i = 0; i < lots_.size(); ++i) {
+            while (!lots_[i].fait) {
+                if (arret_)
+                    return;
+                if (const std::optional<size_t> lot =
+                        prochain_ < ecrits_ + avance_ ? prendLibre() : std::nullopt) {
+                    verrou.unlock();
+                    fabrique(*lot);
+                    verrou.lock();
+                    continue;
+                }
+                verrou.unlock();
+                entre();
+                verrou.lock();
+                pret_.wait_for(verrou, std::chrono::milliseconds(20),
+                               [&] { return arret_ || lots_[i].fait; });
+            }
+            if (arret_)
+                return;
+            std::vector<std::pair<char*, size_t>> morceaux;
+            morceaux.swap(lots_[i].morceaux);
+            verrou.unlock();
+            size_t taille = 0;
+            for (const auto& m : morceaux)
+                taille += m.second;
+            destination.Prevoit(taille, lots_.size() - i);
+            for (const auto& m : morceaux)
+                ecrit = ecrit && destination.Ecrit(std::string_view(m.first, m.second));
+            verrou.lock();
+            for (const auto& m : morceaux)
+                libres_.push_back(m.first);
+            ecrits_ = i + 1;
+            place_.notify_all();
+            if (!ecrit)
+                return;
+            verrou.unlock();
+            entre();
+            verrou.lock();
+        }
+    }
+
+  private:
+    // Under the lock.
+    std::optional<size_t> prendLibre() {
+        if (arret_ || prochain_ >= lots_.size())
+            return std::nullopt;
+        return prochain_++;
+    }
+
+    struct Lot {
+        std::vector<std::pair<char*, size_t>> morceaux;
+        bool fait = false;
+    };
+    std::mutex m_;
+    std::condition_variable place_, pret_;
+    std::vector<Lot> lots_;
+    const size_t avance_;
+    size_t prochain_ = 0, ecrits_ = 0;
+    bool arret_ = false;
+    std::vector<std::unique_ptr<char[]>> tampons_;
+    std::vector<char*> libres_;
+};
+
+// A lot's text made in the workshop's buffers, each filled one added to the lot.
+class Tampon {
+  public:
+    static constexpr size_t Taille = Morceaux::Taille, Marge = Morceaux::Marge;
+
+    explicit Tampon(Atelier& a) : atelier_(a), debut_(a.Tampon()), o_(debut_) {}
+    // The text that follows goes to this lot.
+    void Lot(size_t lot) { lot_ = lot; }
     // Where to write at most Marge bytes; the writer gives back the end of what it wrote.
     char* Place() { return o_; }
     void Avance(char* fin) {
         o_ = fin;
-        if (o_ >= debut_.get() + Taille)
+        if (o_ >= debut_ + Taille)
             Vide();
     }
     void Ajoute(std::string_view s) {
         while (!s.empty()) {
-            const size_t n = std::min(s.size(), static_cast<size_t>(debut_.get() + Taille - o_));
+            const size_t n = std::min(s.size(), static_cast<size_t>(debut_ + Taille - o_));
             std::memcpy(o_, s.data(), n);
             s.remove_prefix(n);
             Avance(o_ + n);
         }
     }
+    // What is made goes to the lot.
     void Vide() {
-        if (o_ != debut_.get())
-            bon_ = bon_ && destination_.Ecrit(std::string_view(debut_.get(), o_ - debut_.get()));
-        o_ = debut_.get();
+        if (o_ == debut_)
+            return;
+        atelier_.Ajoute(lot_, debut_, static_cast<size_t>(o_ - debut_));
+        debut_ = o_ = atelier_.Tampon();
     }
 
   private:
-    Destination& destination_;
-    std::unique_ptr<char[]> debut_;
+    Atelier& atelier_;
+    size_t lot_ = 0;
+    char* debut_;
     char* o_;
-    bool bon_ = true;
+};
+
+// The group names, read once for all threads.
+class NomsGroupes {
+  public:
+    const std::string& Nom(const std::string& code) {
+        std::lock_guard<std::mutex> verrou(m_);
+        auto g = noms_.find(code);
+        if (g == noms_.end()) {
+            std::string nom;
+            if (code.size() == 2 && code.find_first_not_of("0123456789") == std::string::npos)
+                nom = Remplace(LitCleFichier("[NOM]", FichierGroupe(std::stoi(code))), "|", " ");
+            g = noms_.emplace(code, std::move(nom)).first;
+        }
+        return g->second;
+    }
+
+  private:
+    std::mutex m_;
+    std::map<std::string, std::string> noms_; // nodes stay where they are
 };
 
 // A text followed by 32 readable bytes, copied 32 bytes at a time: most are shorter.
@@ -438,22 +579,21 @@ class TitresCourts {
 class FormeGeneral {
   public:
     FormeGeneral(const std::filesystem::path& bilans, std::string_view debut,
-                 std::string_view separateur, Destination& destination, size_t ecrits)
-        : bilans_(bilans), separateur_(separateur), destination_(destination), tampon_(destination),
-          ecrits_(ecrits), forme_(separateur), titres_(forme_), titresCourts_(titres_),
-          avant_(debut), chiffresTelsQuels_(forme_.TelQuel("0123456789") && separateur.size() <= 32),
+                 std::string_view separateur, Atelier& atelier, NomsGroupes& groupes)
+        : bilans_(bilans), separateur_(separateur), groupes_(groupes), tampon_(atelier),
+          forme_(separateur), titres_(forme_), titresCourts_(titres_), avant_(debut),
+          chiffresTelsQuels_(forme_.TelQuel("0123456789") && separateur.size() <= 32),
           sep_(separateur) {}
     Tampon& LeTampon() { return tampon_; }
     long Lignes() const { return lignes_; }
     // Every result dated on or after the start of one pupil file.
-    void Fichier(const std::string& nomFichier, size_t restants);
+    void Fichier(const std::string& nomFichier);
 
   private:
     const std::filesystem::path& bilans_;
     std::string_view separateur_;
-    Destination& destination_;
+    NomsGroupes& groupes_;
     Tampon tampon_;
-    size_t ecrits_;
     const FormeChamps forme_;
     TitresFormes titres_;
     TitresCourts titresCourts_;
@@ -463,28 +603,19 @@ class FormeGeneral {
     // digits, are copied as they stand, and the separator is short.
     const bool chiffresTelsQuels_;
     const Morceau sep_;
-    std::map<std::string, std::string> groupes_;
     long lignes_ = 0;
     std::string contenu_, t_;
     Morceau debutLigne_; // the group and the pupil, formatted once per pupil
 };
 
-void FormeGeneral::Fichier(const std::string& nomFichier, size_t restants) {
-    const std::string code = nomFichier.substr(0, 2);
-    auto g = groupes_.find(code);
-    if (g == groupes_.end()) {
-        std::string nomGroupe;
-        if (code.size() == 2 && code.find_first_not_of("0123456789") == std::string::npos)
-            nomGroupe = Remplace(LitCleFichier("[NOM]", FichierGroupe(std::stoi(code))), "|", " ");
-        g = groupes_.emplace(code, std::move(nomGroupe)).first;
-    }
+void FormeGeneral::Fichier(const std::string& nomFichier) {
+    const std::string& groupe = groupes_.Nom(nomFichier.substr(0, 2));
     if (!LitFichier(bilans_ / CheminDe(nomFichier), contenu_))
         return;
-    destination_.Prevoit(ecrits_, contenu_.size(), restants);
     std::string& t = t_;
     const auto debutPour = [&](std::string_view eleve) {
         t.clear();
-        forme_.Ajoute(t, g->second, true);
+        forme_.Ajoute(t, groupe, true);
         forme_.Ajoute(t, eleve);
         debutLigne_.Affecte(t);
     };
@@ -535,7 +666,6 @@ void FormeGeneral::Fichier(const std::string& nomFichier, size_t restants) {
                 separe();
                 std::memcpy(o, score, 3);
                 std::memcpy(o + 3, "\r\n", 2);
-                ecrits_ += static_cast<size_t>(o + 5 - tampon_.Place());
                 tampon_.Avance(o + 5);
                 continue;
             }
@@ -547,87 +677,12 @@ void FormeGeneral::Fichier(const std::string& nomFichier, size_t restants) {
             forme_.Ajoute(t, v);
         forme_.Ajoute(t, std::string_view(score, 3));
         t += CRLF;
-        ecrits_ += t.size();
         tampon_.Ajoute(t);
     }
 }
 
-// The pieces made on the second thread, handed in order to the calling one. They are kept
-// one after the other in large blocks, which the system may give as huge pages: tens of
-// megabytes in small pages would cost their page faults on the second thread.
-class Relais : public Destination {
-  public:
-    bool Ecrit(std::string_view morceau) override {
-        if (blocs_.empty() || Bloc - rempli_ < morceau.size()) {
-            blocs_.push_back(nouveauBloc(std::max(Bloc, morceau.size())));
-            rempli_ = 0;
-        }
-        char* o = blocs_.back().get() + rempli_;
-        std::memcpy(o, morceau.data(), morceau.size());
-        rempli_ += morceau.size();
-        {
-            std::lock_guard<std::mutex> verrou(m_);
-            pleins_.emplace_back(o, morceau.size());
-        }
-        change_.notify_one();
-        return true;
-    }
-    // The second thread's end, whatever ends it.
-    void Fini() {
-        {
-            std::lock_guard<std::mutex> verrou(m_);
-            fini_ = true;
-        }
-        change_.notify_one();
-    }
-    // On the calling thread, until the second one ends: each piece to the destination as it
-    // comes (while ecrit holds: it is false once the destination failed), and between two
-    // waits of at most 20 ms, entre().
-    template <class F> void Transmet(Destination& destination, bool& ecrit, F&& entre) {
-        std::unique_lock<std::mutex> verrou(m_);
-        for (;;) {
-            while (!pleins_.empty()) {
-                const std::string_view plein = pleins_.front();
-                pleins_.pop_front();
-                verrou.unlock();
-                ecrit = ecrit && destination.Ecrit(plein);
-                verrou.lock();
-            }
-            if (fini_)
-                return;
-            verrou.unlock();
-            entre();
-            verrou.lock();
-            change_.wait_for(verrou, std::chrono::milliseconds(20),
-                             [&] { return fini_ || !pleins_.empty(); });
-        }
-    }
-
-  private:
-    static constexpr size_t Bloc = 8 << 20, Alignement = kGrandePage;
-    struct Libere {
-        void operator()(char* p) const { std::free(p); }
-    };
-    using Memoire = std::unique_ptr<char[], Libere>;
-    static Memoire nouveauBloc(size_t taille) {
-        taille = (taille + Alignement - 1) / Alignement * Alignement;
-        Memoire m(static_cast<char*>(std::aligned_alloc(Alignement, taille)));
-        if (!m)
-            throw std::bad_alloc();
-        PagesLarges(m.get(), taille);
-        return m;
-    }
-
-    std::vector<Memoire> blocs_; // only the second thread touches them
-    size_t rempli_ = 0;
-    std::mutex m_;
-    std::condition_variable change_;
-    std::deque<std::string_view> pleins_;
-    bool fini_ = false;
-};
-
-// The progress of files read on two threads, told on the calling one once per file, in the
-// order they are begun; a cancel there stops both.
+// The progress of files read on several threads, told on the calling one once per file, in
+// the order they are begun; a cancel there stops them all.
 class Avancement {
   public:
     Avancement(const Progression& progression, size_t total)
@@ -667,8 +722,9 @@ class Avancement {
 };
 
 // Every result dated on or after debut of every pupil file, to the destination. Returns
-// false when the destination failed. The last files are read and formatted on a second
-// thread while the first ones are on this one, and follow them.
+// false when the destination failed. The files are read and formatted in parts, each on a
+// thread of its own; the first part's text goes straight to the destination, the others' are
+// passed on after it, in order, by the calling thread.
 bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
                     std::string_view separateur, const Progression& progression, bool* aucun,
                     bool* interrompu, long* compte, Destination& destination) {
@@ -699,53 +755,58 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
         t += entete[i];
     }
     t += CRLF;
-    FormeGeneral premiere(bilans, debut, separateur, destination, t.size());
-    premiere.LeTampon().Ajoute(t);
-    Relais suite;
-    FormeGeneral seconde(bilans, debut, separateur, suite, 0);
-    // The calling thread also passes the second part on: its own part is the shorter
-    // (37 %, as measured) so that both threads end together.
-    const size_t milieu = fichiers.size() * 37 / 100;
+    bool ecrit = destination.Ecrit(t);
+    // Lots of half a group's pupils; each thread that makes them has its own reading and
+    // formatting state.
+    constexpr size_t FichiersParLot = 16, Fabricants = 4;
+    const size_t lots = (fichiers.size() + FichiersParLot - 1) / FichiersParLot;
+    const size_t fabricants = PartiesSimultanees(std::min(Fabricants, lots));
+    Atelier atelier(lots, 8 * fabricants);
+    NomsGroupes groupes;
+    std::vector<std::unique_ptr<FormeGeneral>> formes;
+    for (size_t k = 0; k < fabricants; ++k)
+        formes.push_back(
+            std::make_unique<FormeGeneral>(bilans, debut, separateur, atelier, groupes));
     Avancement avancement(progression, fichiers.size());
-    bool ecrit = true;
-    CoteACote(
-        [&] {
-            try {
-                for (size_t i = 0; i < milieu && ecrit; ++i) {
-                    if (!avancement.Debute())
-                        break;
-                    premiere.Fichier(fichiers[i], fichiers.size() - i);
-                    ecrit = premiere.LeTampon().Bon();
-                }
-                if (!avancement.Interrompu()) {
-                    premiere.LeTampon().Vide();
-                    ecrit = ecrit && premiere.LeTampon().Bon();
-                }
-                if (!ecrit)
-                    avancement.Interromps();
-                suite.Transmet(destination, ecrit, [&] {
-                    if (!ecrit)
-                        avancement.Interromps();
-                    avancement.Dit();
-                });
-                avancement.Dit();
-            } catch (...) {
+    // The files of a lot, with the thread's own state; false once the work is stopped.
+    const auto fabrique = [&](FormeGeneral& forme, size_t lot) {
+        forme.LeTampon().Lot(lot);
+        const size_t fin = std::min(fichiers.size(), (lot + 1) * FichiersParLot);
+        for (size_t i = lot * FichiersParLot; i < fin; ++i) {
+            if (!avancement.Debute()) {
+                atelier.Arrete();
+                return;
+            }
+            forme.Fichier(fichiers[i]);
+        }
+        forme.LeTampon().Vide();
+        atelier.Fait(lot);
+    };
+    EnParallele(fabricants, [&](size_t k) {
+        FormeGeneral& forme = *formes[k];
+        try {
+            if (k > 0) {
+                while (const std::optional<size_t> lot = atelier.Prend())
+                    fabrique(forme, *lot);
+                return;
+            }
+            if (ecrit)
+                atelier.Transmet(
+                    destination, ecrit, [&](size_t lot) { fabrique(forme, lot); },
+                    [&] {
+                        if (!avancement.Dit())
+                            atelier.Arrete();
+                    });
+            if (!ecrit)
                 avancement.Interromps();
-                throw;
-            }
-        },
-        [&] {
-            struct Fin {
-                Relais& r;
-                ~Fin() { r.Fini(); }
-            } fin{suite};
-            for (size_t i = milieu; i < fichiers.size(); ++i) {
-                if (!avancement.Debute())
-                    return;
-                seconde.Fichier(fichiers[i], 0);
-            }
-            seconde.LeTampon().Vide();
-        });
+            atelier.Arrete();
+            avancement.Dit();
+        } catch (...) {
+            avancement.Interromps();
+            atelier.Arrete();
+            throw;
+        }
+    });
     if (!ecrit)
         return false;
     if (avancement.Interrompu()) {
@@ -755,8 +816,11 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
     }
     if (progression)
         progression(fichiers.size(), fichiers.size());
-    if (compte)
-        *compte = premiere.Lignes() + seconde.Lignes();
+    if (compte) {
+        *compte = 0;
+        for (const auto& f : formes)
+            *compte += f->Lignes();
+    }
     return true;
 }
 
@@ -764,10 +828,12 @@ bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
 class VersTexte : public Destination {
   public:
     explicit VersTexte(std::string& t) : t_(t) {}
-    // The files are about as long as the lines they give.
-    void Prevoit(size_t faits, size_t fichier, size_t restants) override {
-        if (t_.capacity() < faits + fichier * 2)
-            t_.reserve(faits + fichier * 5 / 4 * restants);
+    // The lots are about as long as one another.
+    void Prevoit(size_t lot, size_t restants) override {
+        if (t_.capacity() < t_.size() + lot * 2) {
+            t_.reserve(t_.size() + lot * 5 / 4 * restants);
+            PagesLarges(t_.data(), t_.capacity());
+        }
     }
     bool Ecrit(std::string_view morceau) override {
         t_ += morceau;

@@ -493,6 +493,36 @@ TEST(Tableur, AllGroupsFileAsThePlainReadingGivesIt) {
     EXPECT_EQ(lus, attendus);
 }
 
+// Hundreds of pupil files, read and formatted on several threads: the text is still the
+// files' lines in the files' order.
+TEST(Tableur, AllGroupsFileOfManyPupilsInTheFilesOrder) {
+    ProgrammeBilans p;
+    for (int g = 0; g < 9; ++g) {
+        p.Groupe(g, "Groupe " + std::to_string(g) + (g % 3 ? "" : "; CE1"));
+        for (int e = 0; e < 32; ++e) {
+            std::vector<std::string> lignes;
+            for (int i = 0; i < (g * 32 + e) % 23; ++i)
+                lignes.push_back(
+                    LigneRes("2024" + DeuxChiffres(1 + i % 12) + "1" + std::to_string(i % 10),
+                             i % 5, (i + e) % 3, 4 + i % 3, i % 2 ? "a" : "b"));
+            if (e % 7 == 0)
+                lignes.push_back("[DT]20240230|[M]4|[J]4");
+            p.Eleve(g, e, "\xC9l\xE8ve " + std::to_string(e) + (e % 5 ? "" : ", \"le grand\""),
+                    lignes);
+        }
+    }
+    for (const std::string sep : {";", "::"}) {
+        const std::string t = TexteTableurGeneral(p.bilans(), "20240301", sep);
+        EXPECT_TRUE(t == TableurGeneralSimple(p.bilans(), "20240301", sep)) << sep;
+    }
+    ASSERT_TRUE(EcritParametre("[SEPARATEUR]", ";"));
+    const ExportGeneral e = ExporteTableurGeneral("20240301");
+    ASSERT_EQ(e.etat, EtatExport::Ecrit);
+    std::string contenu;
+    EXPECT_TRUE(LitFichier(e.fichier, contenu));
+    EXPECT_TRUE(contenu == TableurGeneralSimple(p.bilans(), "20240301", ";"));
+}
+
 TEST(Lecture, InPlaceReadingAgreesWithTheTaggedTextLookup) {
     LecteurResultat lecteur;
     for (const char* ligne :
