@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace voliane {
 
@@ -184,7 +186,17 @@ int CompareTexte(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     int casse = 0;
     int brut = 0;
-    for (size_t i = 0; i < n; ++i) {
+    // Equal bytes leave all three orders as they are: the common start is skipped 8 bytes
+    // at a time (sorted lists share long starts: "100% - soit…").
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            break;
+    }
+    for (; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
         if (t.base[x] != t.base[y])

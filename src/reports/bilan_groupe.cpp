@@ -128,13 +128,26 @@ std::vector<LigneBilan> CalculeBilan(const std::vector<EnregistrementGroupe>& en
     std::array<Cumul, PlacesParGroupe> c{};
     long long record = 0;
     const AvantDate avant(debut);
-    for (const EnregistrementGroupe& e : enregistrements) {
-        if (e.place < 0 || e.place >= PlacesParGroupe || avant(e.date))
+    // A pupil's records follow one another: each run of the same slot is summed in
+    // registers (adding into the table record after record would wait on each addition).
+    const EnregistrementGroupe* e = enregistrements.data();
+    const EnregistrementGroupe* const fin = e + enregistrements.size();
+    while (e != fin) {
+        const int place = e->place;
+        long long nombre = 0, total = 0, parfaits = 0;
+        for (; e != fin && e->place == place; ++e) {
+            if (avant(e->date))
+                continue;
+            nombre += 1;
+            total += e->score;
+            parfaits += e->score == 100;
+        }
+        if (place < 0 || place >= PlacesParGroupe)
             continue;
-        Cumul& p = c[static_cast<size_t>(e.place)];
-        p.nombre += 1;
-        p.total += e.score;
-        p.parfaits += e.score == 100;
+        Cumul& p = c[static_cast<size_t>(place)];
+        p.nombre += nombre;
+        p.total += total;
+        p.parfaits += parfaits;
     }
     for (const Cumul& p : c)
         record = std::max(record, p.nombre);

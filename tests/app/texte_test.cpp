@@ -48,6 +48,13 @@ TEST(CompareTexte, TriIgnorantCasseEtAccents) {
                                               "bre",
                                               "Zoo"};
     EXPECT_EQ(mots, attendu);
+    // The same orders past a long common start (compared 8 bytes at a time).
+    const std::string debut = " 48% - soit 14.5 points sur 30 possibles - ";
+    for (size_t i = 0; i + 1 < attendu.size(); ++i) {
+        EXPECT_LT(CompareTexte(debut + attendu[i], debut + attendu[i + 1]), 0) << attendu[i];
+        EXPECT_GT(CompareTexte(debut + attendu[i + 1] + "x", debut + attendu[i]), 0);
+    }
+    EXPECT_EQ(CompareTexte(debut + "Zoo", debut + "Zoo"), 0);
     EXPECT_TRUE(EgalSansCasse("\xC9"
                               "COLE",
                               "\xE9"
@@ -101,8 +108,8 @@ TEST(Hasard, ArrondiEtTirage) {
 // Files compiled with a seed must stay the same: the engine gives std::mt19937_64's numbers,
 // across several renewals of its state and after a re-seed in the middle of a block.
 TEST(Hasard, MemesNombresQueMt19937_64) {
-    for (const std::uint64_t graine : {std::uint64_t{0}, std::uint64_t{5489}, std::uint64_t{20261220},
-                                       ~std::uint64_t{0}}) {
+    for (const std::uint64_t graine :
+         {std::uint64_t{0}, std::uint64_t{5489}, std::uint64_t{20261220}, ~std::uint64_t{0}}) {
         Mt64 moteur(graine);
         std::mt19937_64 attendu(graine);
         for (int i = 0; i < 2000; ++i)
