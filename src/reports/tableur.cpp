@@ -254,8 +254,8 @@ struct Morceaux {
 
 // The all-groups text made in lots of a few pupil files, by several threads at once, and
 // written in order by the calling thread as each lot is done. The making runs at most a
-// window of lots ahead of the writing, and the buffers of a written lot are made again: the
-// memory in use stays a few megabytes whatever the folder.
+// window of lots ahead of the writing, and the buffers of a written lot are used again: the
+// memory in use stays some megabytes whatever the folder and however slow the disk.
 class Atelier {
   public:
     Atelier(size_t lots, size_t avance) : lots_(lots), avance_(avance) {}
@@ -722,9 +722,9 @@ class Avancement {
 };
 
 // Every result dated on or after debut of every pupil file, to the destination. Returns
-// false when the destination failed. The files are read and formatted in parts, each on a
-// thread of its own; the first part's text goes straight to the destination, the others' are
-// passed on after it, in order, by the calling thread.
+// false when the destination failed. The files are read and formatted in lots by up to four
+// threads; the calling thread writes each lot in order as soon as it is done, and makes lots
+// itself while it waits. Progress and cancel stay on the calling thread.
 bool ExporteGeneral(const std::filesystem::path& bilans, std::string_view debut,
                     std::string_view separateur, const Progression& progression, bool* aucun,
                     bool* interrompu, long* compte, Destination& destination) {
