@@ -7,11 +7,26 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace voliane {
 
-// How many of n parts of some work may run at once: the machine's threads, at most n.
+// The processors this process may run on (a container or taskset may allow fewer than the
+// machine has).
+inline size_t ProcesseursDisponibles() {
+#if defined(__linux__)
+    cpu_set_t permis;
+    if (::sched_getaffinity(0, sizeof permis, &permis) == 0 && CPU_COUNT(&permis) > 0)
+        return static_cast<size_t>(CPU_COUNT(&permis));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// How many of n parts of some work may run at once: the processors at hand, at most n.
 inline size_t PartiesSimultanees(size_t n) {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(n, 1));
+    return std::clamp<size_t>(ProcesseursDisponibles(), 1, std::max<size_t>(n, 1));
 }
 
 // f(0) here and f(1) … f(n - 1) each on a thread of its own, as many as the machine has room
