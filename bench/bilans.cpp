@@ -86,7 +86,7 @@ void LectureSeule(benchmark::State& etat) {
 }
 BENCHMARK(LectureSeule)->Unit(benchmark::kMillisecond);
 
-// The export reads and formats on two threads: its time is the wall time, its CPU time that
+// The export reads and formats on several threads: its time is the wall time, its CPU time that
 // of the whole process.
 void ExportGeneralTexte(benchmark::State& etat) {
     LeDossier();
