@@ -2,6 +2,9 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <regex>
 
@@ -521,6 +524,21 @@ TEST(Tableur, AllGroupsFileOfManyPupilsInTheFilesOrder) {
     std::string contenu;
     EXPECT_TRUE(LitFichier(e.fichier, contenu));
     EXPECT_TRUE(contenu == TableurGeneralSimple(p.bilans(), "20240301", ";"));
+    std::filesystem::remove(e.fichier);
+
+    // The disk full after the first lots, while the other threads still make theirs: a
+    // failure, and no file, whole or cut, is left.
+    ASSERT_GT(contenu.size(), 3 * 16384u);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    rlimit limite = avant;
+    limite.rlim_cur = 16384;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const ExportGeneral plein = ExporteTableurGeneral("20240301");
+    setrlimit(RLIMIT_FSIZE, &avant);
+    EXPECT_EQ(plein.etat, EtatExport::Echec);
+    EXPECT_TRUE(std::filesystem::is_empty(LesDossiers().documents));
 }
 
 TEST(Lecture, InPlaceReadingAgreesWithTheTaggedTextLookup) {
