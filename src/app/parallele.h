@@ -29,8 +29,8 @@ inline size_t PartiesSimultanees(size_t n) {
     return std::clamp<size_t>(ProcesseursDisponibles(), 1, std::max<size_t>(n, 1));
 }
 
-// f(0) here and f(1) … f(n - 1) each on a thread of its own, as many as the machine has room
-// for; the parts that get no thread run here first, then f(0). The first exception (in part
+// f(0) here and f(1) … f(n - 1) each on a thread of its own, as many as PartiesSimultanees
+// allows; the parts that get no thread run here first, then f(0). The first exception (in part
 // order) is thrown here once every part is done.
 template <class F> void EnParallele(size_t n, F&& f) {
     if (n == 0)
@@ -64,7 +64,7 @@ template <class F> void EnParallele(size_t n, F&& f) {
             std::rethrow_exception(e);
 }
 
-// a here and b on a second thread when the machine has one (else b here, then a); an
+// a here and b on a second thread when a second processor is at hand (else b here, then a); an
 // exception of either is thrown here once both are done.
 template <class A, class B> void CoteACote(A&& a, B&& b) {
     EnParallele(2, [&](size_t i) {

@@ -268,7 +268,7 @@ class Atelier {
         return prendLibre();
     }
     // A free buffer of Taille + Marge bytes.
-    char* Tampon() {
+    char* TamponLibre() {
         std::lock_guard<std::mutex> verrou(m_);
         if (libres_.empty()) {
             tampons_.emplace_back(new char[Morceaux::Taille + Morceaux::Marge]);
@@ -375,7 +375,7 @@ class Tampon {
   public:
     static constexpr size_t Taille = Morceaux::Taille, Marge = Morceaux::Marge;
 
-    explicit Tampon(Atelier& a) : atelier_(a), debut_(a.Tampon()), o_(debut_) {}
+    explicit Tampon(Atelier& a) : atelier_(a), debut_(a.TamponLibre()), o_(debut_) {}
     // The text that follows goes to this lot.
     void Lot(size_t lot) { lot_ = lot; }
     // Where to write at most Marge bytes; the writer gives back the end of what it wrote.
@@ -398,7 +398,7 @@ class Tampon {
         if (o_ == debut_)
             return;
         atelier_.Ajoute(lot_, debut_, static_cast<size_t>(o_ - debut_));
-        debut_ = o_ = atelier_.Tampon();
+        debut_ = o_ = atelier_.TamponLibre();
     }
 
   private:
